@@ -1,0 +1,66 @@
+// Reading, clamping and the focus rules of the spin field.
+#include "controls.h"
+
+#include <cctype>
+#include <limits>
+
+namespace pilvo {
+
+bool readWholeNumber(const std::string& text, std::int32_t& out) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return false;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(text[i]);
+        if (!std::isdigit(ch)) return false;
+        magnitude = magnitude * 10 + (ch - '0');
+        if (magnitude > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return false;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) return false;
+    out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+SpinField::SpinField(Value value, Value lower, Value upper, Value step)
+    : lower_(lower), upper_(upper), step_(step) {
+    setValue(value);
+}
+
+SpinField::Value SpinField::value() const {
+    std::int32_t v = 0;
+    return readWholeNumber(text_, v) ? Value{v} : lower_;
+}
+
+SpinField::Value SpinField::clamp(Value v) const {
+    if (lower_ == upper_ && !clampWhenBoundsMeet_) return v;
+    if (v < lower_) return lower_;
+    if (v > upper_) return upper_;
+    return v;
+}
+
+void SpinField::setValue(Value v) { text_ = std::to_string(clamp(v)); }
+
+bool SpinField::acceptsTyped(char32_t ch) {
+    return (ch >= U'0' && ch <= U'9') || ch == U'+' || ch == U'-' || ch < 0x20 || ch == 0x7f;
+}
+
+void SpinField::focusIn() {
+    focused_ = true;
+    if (onEnter) onEnter();
+}
+
+void SpinField::focusOut() {
+    focused_ = false;
+    commitEdit();
+}
+
+void SpinField::commitEdit() {
+    const Value read = value();
+    if (clamp(read) != read) setValue(read);
+}
+
+}  // namespace pilvo

@@ -1,0 +1,122 @@
+// The state of the window's controls, kept free of any toolkit so the rules can be played headless.
+// The rules read and write these models; the window only shows them and forwards the player's input.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pilvo {
+
+struct Rgb {
+    int red, green, blue;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kGreen{0, 128, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+
+// One of the three dice: a face 1..6, green for a normal die and blue for the boss.
+struct DieModel {
+    int face = 1;
+    Rgb colour = kGreen;
+    bool enabled = true;
+
+    bool isBoss() const { return colour == kBlue; }
+};
+
+// A drop-down list whose selected index is the bet kind; -1 means nothing is selected.
+struct ListModel {
+    std::vector<std::string> items;
+    int selected = -1;
+    bool enabled = true;
+    bool visible = true;
+
+    void clear() {
+        items.clear();
+        selected = -1;
+    }
+    void add(std::string item) { items.push_back(std::move(item)); }
+    // Selecting from the program raises no change event; only the player's picks do.
+    // A list selects one of its entries or none.
+    void select(int index) {
+        if (index >= -1 && index < static_cast<int>(items.size())) selected = index;
+    }
+};
+
+struct LabelModel {
+    std::string caption;
+    bool visible = true;
+    bool enabled = true;
+};
+
+struct ButtonModel {
+    std::string caption;
+    bool enabled = true;
+};
+
+struct StatusModel {
+    std::string text;
+};
+
+struct CheckItemModel {
+    std::string caption;
+    bool checked = false;
+};
+
+// A numeric edit field with up and down buttons. Its value lives in its text: reading parses the
+// text, setting clamps and writes the text. Typed text is not clamped until the field is left.
+class SpinField {
+public:
+    using Value = std::int64_t;
+
+    SpinField(Value value, Value lower, Value upper, Value step);
+
+    const std::string& text() const { return text_; }
+    Value lower() const { return lower_; }
+    Value upper() const { return upper_; }
+    Value step() const { return step_; }
+    bool focused() const { return focused_; }
+
+    // The text read as a 32-bit whole number (leading blanks and one sign allowed);
+    // anything else reads as the lower bound.
+    Value value() const;
+    Value clamp(Value v) const;
+    void setValue(Value v);
+    // A new upper bound applies from the next clamp; the present text stays as it is.
+    void setUpperBound(Value upper) { upper_ = upper; }
+    void stepUp() { setValue(value() + step_); }
+    void stepDown() { setValue(value() - step_); }
+
+    // Characters the player may type: digits, signs, and control keys such as Backspace.
+    static bool acceptsTyped(char32_t ch);
+    // The player edited the text (only accepted characters reach here); not clamped yet.
+    void edit(std::string text) { text_ = std::move(text); }
+
+    // Receiving the focus raises the focus event; leaving applies the clamp when it changes the value.
+    void focusIn();
+    void focusOut();
+    // What leaving does to the text, without leaving: commits an edit in progress.
+    void commitEdit();
+
+    // Amount fields clamp even when their bounds meet, so an exhausted field pins at 1.
+    void setClampWhenBoundsMeet(bool on) { clampWhenBoundsMeet_ = on; }
+
+    bool enabled = true;
+    bool visible = true;
+    std::function<void()> onEnter;
+
+private:
+    std::string text_;
+    Value lower_;
+    Value upper_;
+    Value step_;
+    bool focused_ = false;
+    bool clampWhenBoundsMeet_ = false;
+};
+
+// Reads a whole number the way a spin field does; nothing when the text is not one.
+bool readWholeNumber(const std::string& text, std::int32_t& out);
+
+}  // namespace pilvo
