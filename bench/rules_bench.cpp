@@ -1,0 +1,155 @@
+// Benchmarks of the rules that run most often: settling one bet, a round's payoff, the house's
+// choice of boss, the rate adaptation, and a whole round played through the controls. Each also
+// reports the heap allocations its loop made per iteration.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+
+#include "allocation_counter.h"
+#include "bench_platform.h"
+#include "sheet_rules.h"
+
+namespace {
+
+using pilvo::Tsheet;
+using pilvo::bench::allocationCount;
+using pilvo::bench::BenchPlatform;
+
+// A game just started at Small Change: kind 0 in every list, amounts 10, base rates.
+struct OpenedGame {
+    BenchPlatform platform{1};
+    Tsheet sheet{platform};
+    OpenedGame() { sheet.FormShow(); }
+};
+
+// Reports the heap allocations made between its creation and report(), per iteration.
+class AllocationProbe {
+public:
+    void report(benchmark::State& state) const {
+        const auto made = static_cast<double>(allocationCount() - start_);
+        state.counters["allocs"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    std::uint64_t start_ = allocationCount();
+};
+
+struct Throw {
+    std::int32_t first, second, third;
+};
+
+// Every combination of three values 1..6, so successive calls never see the same inputs.
+constexpr std::array<Throw, 216> allThrows() {
+    std::array<Throw, 216> throws{};
+    for (int i = 0; i < 216; ++i) throws[i] = {i / 36 + 1, i / 6 % 6 + 1, i % 6 + 1};
+    return throws;
+}
+constexpr auto kThrows = allThrows();
+
+// The category 1..3 of a bet on the pair drawn from a throw.
+constexpr std::int32_t categoryOf(const Throw& t) { return (t.first - 1) % 3 + 1; }
+
+void runCalc(benchmark::State& state, const Tsheet& sheet) {
+    std::size_t i = 0;
+    AllocationProbe probe;
+    for (auto _ : state) {
+        const Throw& t = kThrows[i];
+        benchmark::DoNotOptimize(sheet.Calc(categoryOf(t), t.second, t.third));
+        if (++i == kThrows.size()) i = 0;
+    }
+    probe.report(state);
+}
+
+void BM_Calc(benchmark::State& state) {
+    OpenedGame game;
+    runCalc(state, game.sheet);
+}
+BENCHMARK(BM_Calc);
+
+// Kind 9 in every list, so each bet also reads its expected-value fields.
+void BM_Calc_ExpectedValues(benchmark::State& state) {
+    OpenedGame game;
+    for (int c = 1; c <= 3; ++c) game.sheet.pickBet(c, 9);
+    game.sheet.Value1.setValue(7);
+    game.sheet.Value2.setValue(5);
+    game.sheet.Value3a.setValue(5);
+    game.sheet.Value3b.setValue(2);
+    runCalc(state, game.sheet);
+}
+BENCHMARK(BM_Calc_ExpectedValues);
+
+void BM_GetPayoff(benchmark::State& state) {
+    OpenedGame game;
+    std::size_t i = 0;
+    AllocationProbe probe;
+    for (auto _ : state) {
+        const Throw& t = kThrows[i];
+        benchmark::DoNotOptimize(game.sheet.GetPayoff(t.first, t.second, t.third));
+        if (++i == kThrows.size()) i = 0;
+    }
+    probe.report(state);
+}
+BENCHMARK(BM_GetPayoff);
+
+// The house's worst case: every die shows 6, so each candidate costs a full expected payoff.
+void BM_EvaluateOptions_ThreeSixes(benchmark::State& state) {
+    OpenedGame game;
+    Tsheet& sheet = game.sheet;
+    sheet.Thrown = true;
+    sheet.HouseTurn = true;
+    for (int n = 1; n <= 3; ++n) sheet.die(n).face = 6;
+    AllocationProbe probe;
+    for (auto _ : state) {
+        sheet.EvaluateOptions();
+        benchmark::DoNotOptimize(sheet.Dice1.colour);
+    }
+    probe.report(state);
+}
+BENCHMARK(BM_EvaluateOptions_ThreeSixes);
+
+// The adaptation after a house-boss round: the state of the Small Change worked example's second
+// round. The loop restores the rates and the mood it changes (a copy of 30 integers).
+void BM_RateEvaluation_Adapt(benchmark::State& state) {
+    OpenedGame game;
+    Tsheet& sheet = game.sheet;
+    sheet.SavedKind = {0, 0, 0};
+    sheet.SavedAmount = {10, 10, 10};
+    sheet.SavedGain = 2;
+    sheet.SavedPrevious = 1990;
+    sheet.PreviousRound = 1982;
+    sheet.CurrentRound = 1982;
+    sheet.Bank = 50018;
+    for (int c = 1; c <= 3; ++c) sheet.betAmount(c).setValue(1);
+    sheet.HouseTurn = true;
+    AllocationProbe probe;
+    for (auto _ : state) {
+        sheet.Rates = sheet.BaseRates;
+        sheet.Mood = 0;
+        sheet.RateEvaluation();
+        benchmark::DoNotOptimize(sheet.Rates);
+    }
+    probe.report(state);
+}
+BENCHMARK(BM_RateEvaluation_Adapt);
+
+// One round through the controls: throw, the player's die click when it is the player's turn, Ok.
+// Turns alternate, so half the rounds are the house's; games that end start anew.
+void BM_HeadlessRound(benchmark::State& state) {
+    OpenedGame game;
+    Tsheet& sheet = game.sheet;
+    int boss = 1;
+    AllocationProbe probe;
+    for (auto _ : state) {
+        sheet.clickButton1();
+        if (!sheet.Button1.enabled) sheet.clickDie(boss);
+        sheet.clickButton1();
+        boss = boss % 3 + 1;
+    }
+    probe.report(state);
+}
+BENCHMARK(BM_HeadlessRound);
+
+}  // namespace
+
+BENCHMARK_MAIN();
