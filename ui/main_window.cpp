@@ -1,7 +1,257 @@
-// Placeholder until the window is built.
+// The window builds its controls at their fixed places, copies the rules' models into them on
+// every refresh, and turns the player's clicks, picks and keys into calls of the rules' handlers.
 #include "main_window.h"
 
-MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent) : QMainWindow(parent), sheet_(sheet) {
-    setWindowTitle("Pilvo Dice");
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+
+#include "die_art.h"
+#include "die_widget.h"
+#include "main_menu.h"
+#include "spin_field_widget.h"
+#include "status_line.h"
+
+namespace {
+
+struct Place {
+    const char* name;
+    QRect rect;       // in the client area; labels take only the top-left corner
+    const char* hint;  // the tooltip and accessible name; nullptr for none
+};
+
+const Place kPlaces[] = {
+    {"lround", {344, 16, 38, 13}, nullptr},
+    {"lbank", {344, 34, 49, 13}, nullptr},
+    {"lprevious", {344, 58, 106, 13}, nullptr},
+    {"lcurrent", {344, 72, 98, 13}, nullptr},
+    {"Dice1", {56, 32, 66, 66}, "Dice One"},
+    {"Dice2", {148, 32, 66, 66}, "Dice Two"},
+    {"Dice3", {248, 32, 66, 66}, "Dice Three"},
+    {"Label1", {32, 112, 118, 13}, nullptr},
+    {"Label5", {248, 112, 30, 13}, nullptr},
+    {"Bet1", {56, 128, 145, 21}, "Nature of the bet on the total"},
+    {"BetAmt1", {224, 128, 73, 21}, "Amount wagered on the properties of dice total"},
+    {"Label4", {320, 132, 45, 13}, nullptr},
+    {"Value1", {376, 128, 41, 21}, "The Total you expect"},
+    {"Label2", {32, 160, 128, 13}, nullptr},
+    {"Bet2", {56, 176, 145, 21}, "Nature of the bet on a single dice"},
+    {"BetAmt2", {224, 176, 73, 21}, "Amount wagered on the properties of at least 1 dice"},
+    {"Label6", {320, 180, 42, 13}, nullptr},
+    {"Value2", {376, 176, 41, 21}, "The expected value of one of the normal dice"},
+    {"Label3", {32, 208, 85, 13}, nullptr},
+    {"Bet3", {56, 224, 145, 21}, "Nature of the bet on the value of both dice"},
+    {"BetAmt3", {224, 224, 73, 21}, "Amount wagered on the properties of Both dice"},
+    {"Label7", {320, 228, 48, 13}, nullptr},
+    {"Value3a", {376, 224, 41, 21}, "The expected value of one of the normal dice"},
+    {"Value3b", {424, 224, 41, 21}, "The expected value of the other normal dice"},
+    {"Button1", {32, 264, 457, 65}, nullptr},
+    {"Stat", {0, 343, 526, 19}, nullptr},
+};
+
+const Place& placeOf(const QString& name) {
+    for (const Place& p : kPlaces) {
+        if (name == QLatin1String(p.name)) return p;
+    }
+    Q_UNREACHABLE();
 }
-void MainWindow::refresh() {}
+
+// Names the widget, puts it at its place and gives it its hint.
+template <typename W>
+W* placed(W* widget, const QString& name) {
+    const Place& place = placeOf(name);
+    widget->setObjectName(name);
+    widget->setGeometry(place.rect);
+    if (place.hint) {
+        widget->setToolTip(QString::fromLatin1(place.hint));
+        widget->setAccessibleName(QString::fromLatin1(place.hint));
+    }
+    return widget;
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// The system's sans-serif UI face at the window's 11-pixel size.
+QFont windowFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+void showLabel(QLabel* label, const pilvo::LabelModel& model) {
+    const QString text = qs(model.caption);
+    if (label->text() != text) {
+        label->setText(text);
+        label->adjustSize();
+    }
+    label->setEnabled(model.enabled);
+    label->setVisible(model.visible);
+}
+
+void showList(QComboBox* list, const pilvo::ListModel& model) {
+    QStringList items;
+    for (const std::string& item : model.items) items << qs(item);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    const QSignalBlocker quiet(list);
+    if (items != shown) {
+        list->clear();
+        list->addItems(items);
+    }
+    list->setCurrentIndex(model.selected);
+    list->setEnabled(model.enabled);
+    list->setVisible(model.visible);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      sheet_(sheet) {
+    setWindowTitle(QStringLiteral("Pilvo Dice"));
+    setWindowIcon(pilvo::art::windowIcon());
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setFont(windowFont());
+    QPalette green = client->palette();
+    green.setColor(QPalette::Window, QColor(0, 128, 0));
+    client->setPalette(green);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    buildLabels(client);
+    buildDice(client);
+    buildBetRows(client);
+    buildButtonAndStatus(client);
+    buildDiceKeys();
+    buildTabOrder();
+    buildMainMenu(*menuBar(), sheet_, [this] { refresh(); });
+    const std::pair<const char*, const pilvo::CheckItemModel*> levels[] = {
+        {"LittleGame1", &sheet_.LittleGame1}, {"Intermediate1", &sheet_.Intermediate1},
+        {"BigBucks1", &sheet_.BigBucks1}};
+    for (std::size_t i = 0; i < levels_.size(); ++i)
+        levels_[i] = {menuBar()->findChild<QAction*>(QLatin1String(levels[i].first)), levels[i].second};
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    refresh();
+}
+
+void MainWindow::buildLabels(QWidget* client) {
+    const std::pair<const char*, const pilvo::LabelModel*> labels[] = {
+        {"lround", &sheet_.lround}, {"lbank", &sheet_.lbank},
+        {"lprevious", &sheet_.lprevious}, {"lcurrent", &sheet_.lcurrent},
+        {"Label1", &sheet_.Label1}, {"Label2", &sheet_.Label2}, {"Label3", &sheet_.Label3},
+        {"Label4", &sheet_.Label4}, {"Label5", &sheet_.Label5}, {"Label6", &sheet_.Label6},
+        {"Label7", &sheet_.Label7},
+    };
+    QFont bold = windowFont();
+    bold.setBold(true);
+    for (const auto& [name, model] : labels) {
+        auto* label = placed(new QLabel(client), QLatin1String(name));
+        label->setFont(bold);
+        label->setTextFormat(Qt::PlainText);
+        labels_.emplace_back(label, model);
+    }
+}
+
+void MainWindow::buildDice(QWidget* client) {
+    for (int n = 1; n <= 3; ++n) {
+        auto* die = placed(new DieWidget(client), QStringLiteral("Dice%1").arg(n));
+        connect(die, &DieWidget::clicked, this, [this, n] {
+            sheet_.clickDie(n);
+            refresh();
+        });
+        dice_[static_cast<std::size_t>(n - 1)] = die;
+    }
+}
+
+void MainWindow::buildBetRows(QWidget* client) {
+    for (int c = 1; c <= 3; ++c) {
+        auto* list = placed(new QComboBox(client), QStringLiteral("Bet%1").arg(c));
+        list->setEditable(false);
+        list->setMaxVisibleItems(10);
+        connect(list, &QComboBox::activated, this, [this, c](int index) {
+            sheet_.pickBet(c, index);
+            refresh();
+        });
+        lists_[static_cast<std::size_t>(c - 1)] = list;
+    }
+    const std::pair<const char*, pilvo::SpinField*> fields[] = {
+        {"BetAmt1", &sheet_.BetAmt1}, {"BetAmt2", &sheet_.BetAmt2}, {"BetAmt3", &sheet_.BetAmt3},
+        {"Value1", &sheet_.Value1},   {"Value2", &sheet_.Value2},   {"Value3a", &sheet_.Value3a},
+        {"Value3b", &sheet_.Value3b},
+    };
+    for (const auto& [name, model] : fields) {
+        auto* field = placed(new SpinFieldWidget(*model, client), QLatin1String(name));
+        connect(field, &SpinFieldWidget::modelChanged, this, &MainWindow::refresh);
+        fields_.push_back(field);
+    }
+}
+
+void MainWindow::buildButtonAndStatus(QWidget* client) {
+    button_ = placed(new QPushButton(client), QStringLiteral("Button1"));
+    button_->setAutoDefault(false);
+    connect(button_, &QPushButton::clicked, this, [this] {
+        sheet_.clickButton1();
+        refresh();
+    });
+    status_ = placed(new StatusLine(client), QStringLiteral("Stat"));
+}
+
+// While the player chooses the boss, the keys 1, 2 and 3 click the dice, which never take the focus.
+void MainWindow::buildDiceKeys() {
+    for (int n = 1; n <= 3; ++n) {
+        auto* key = new QShortcut(QKeySequence(Qt::Key_0 + n), this);
+        connect(key, &QShortcut::activated, this, [this, n] { dice_[static_cast<std::size_t>(n - 1)]->press(); });
+        diceKeys_[static_cast<std::size_t>(n - 1)] = key;
+    }
+}
+
+// Tab visits the first row's amount last, after the button.
+void MainWindow::buildTabOrder() {
+    const char* const order[] = {"Bet1",    "Value1",  "Bet2",    "Value2",  "BetAmt2", "Bet3",
+                                 "Value3a", "Value3b", "BetAmt3", "Button1", "BetAmt1"};
+    QWidget* previous = nullptr;
+    for (const char* name : order) {
+        auto* widget = centralWidget()->findChild<QWidget*>(QLatin1String(name));
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    lists_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::refresh() {
+    for (const auto& [label, model] : labels_) showLabel(label, *model);
+    for (int n = 1; n <= 3; ++n) dice_[static_cast<std::size_t>(n - 1)]->showModel(sheet_.die(n));
+    for (int c = 1; c <= 3; ++c) showList(lists_[static_cast<std::size_t>(c - 1)], sheet_.betList(c));
+    for (SpinFieldWidget* field : fields_) field->showModel();
+    button_->setText(qs(sheet_.Button1.caption));
+    button_->setEnabled(sheet_.Button1.enabled);
+    status_->setText(qs(sheet_.Stat.text));
+    for (const auto& [action, model] : levels_) action->setChecked(model->checked);
+    const bool choosing = sheet_.Thrown && sheet_.Dice1.enabled;
+    for (QShortcut* key : diceKeys_) key->setEnabled(choosing);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!shown_ && !event->spontaneous()) {
+        shown_ = true;
+        sheet_.FormShow();
+        refresh();
+        centreOnScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::centreOnScreen() {
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.center() - QPoint(width() / 2, height() / 2));
+}

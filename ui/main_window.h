@@ -2,16 +2,51 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "sheet_rules.h"
+
+class DieWidget;
+class QAction;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QShortcut;
+class SpinFieldWidget;
+class StatusLine;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr int kClientWidth = 526;
+    static constexpr int kClientHeight = 362;
+
     explicit MainWindow(pilvo::Tsheet& sheet, QWidget* parent = nullptr);
     // Shows every control model as it stands.
     void refresh();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void buildLabels(QWidget* client);
+    void buildDice(QWidget* client);
+    void buildBetRows(QWidget* client);
+    void buildButtonAndStatus(QWidget* client);
+    void buildDiceKeys();
+    void buildTabOrder();
+    void centreOnScreen();
+
     pilvo::Tsheet& sheet_;
+    bool shown_ = false;
+    std::vector<std::pair<QLabel*, const pilvo::LabelModel*>> labels_;
+    std::array<DieWidget*, 3> dice_{};
+    std::array<QComboBox*, 3> lists_{};
+    std::vector<SpinFieldWidget*> fields_;
+    std::array<QShortcut*, 3> diceKeys_{};
+    std::array<std::pair<QAction*, const pilvo::CheckItemModel*>, 3> levels_{};
+    QPushButton* button_ = nullptr;
+    StatusLine* status_ = nullptr;
 };

@@ -1,0 +1,83 @@
+// The die draws the same whether enabled or not: a disabled die only ignores clicks.
+#include "die_widget.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "die_art.h"
+
+namespace {
+
+// Tells assistive technology the die's face and lets it press the die like a click.
+class DieAccessible : public QAccessibleWidget {
+public:
+    explicit DieAccessible(DieWidget* die) : QAccessibleWidget(die, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) return die()->faceDescription();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) die()->press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    DieWidget* die() const { return static_cast<DieWidget*>(widget()); }
+};
+
+QAccessibleInterface* dieAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("DieWidget") && object && object->isWidgetType())
+        return new DieAccessible(static_cast<DieWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+DieWidget::DieWidget(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(dieAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setFixedSize(kSide, kSide);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DieWidget::showModel(const pilvo::DieModel& model) {
+    const QColor colour(model.colour.red, model.colour.green, model.colour.blue);
+    const bool changed = model.face != face_ || colour != colour_ || model.isBoss() != boss_;
+    face_ = model.face;
+    colour_ = colour;
+    boss_ = model.isBoss();
+    setEnabled(model.enabled);
+    if (!changed) return;
+    update();
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString DieWidget::faceDescription() const {
+    return boss_ ? QStringLiteral("Face %1, boss").arg(face_) : QStringLiteral("Face %1").arg(face_);
+}
+
+void DieWidget::press() {
+    if (isEnabled()) emit clicked();
+}
+
+void DieWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), colour_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    pilvo::art::paintDie(painter, QRectF(rect()).adjusted(1, 1, -1, -1), face_);
+}
+
+void DieWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void DieWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) press();
+}

@@ -1,0 +1,19 @@
+// The status line along the window's bottom edge: one text panel, no size grip.
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+
+class StatusLine : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    QString text() const;
+    // Shows the text and has screen readers announce it when it changed.
+    void setText(const QString& text);
+
+private:
+    QLabel* panel_;
+};
