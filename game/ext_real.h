@@ -23,6 +23,10 @@ public:
     friend int compare(const ExtReal& a, const ExtReal& b);
 
     bool isZero() const { return mantissa_ == 0; }
+    bool negative() const { return negative_; }
+    // The value is significand() * 2^exponent(); a non-zero significand has its top bit set.
+    std::uint64_t significand() const { return mantissa_; }
+    int exponent() const { return exponent_; }
 
 private:
     // The value is (-1)^negative * mantissa * 2^exponent; a non-zero mantissa has its top bit set.

@@ -50,8 +50,11 @@ inline void queueFaces(ScriptedPlatform& platform, std::initializer_list<int> fa
     for (int face : faces) platform.draws.push_back(face - 1);
 }
 
-// Presses the button to throw and gets the given faces.
+// Presses the button to throw and gets exactly the given faces, whatever the dice showed: each die
+// first gets a face its new one differs from, so the throw rule leaves the draws alone.
 inline void throwFaces(Tsheet& sheet, ScriptedPlatform& platform, int a, int b, int c) {
+    const int faces[] = {a, b, c};
+    for (int n = 1; n <= 3; ++n) sheet.die(n).face = faces[n - 1] % 6 + 1;
     queueFaces(platform, {a, b, c});
     sheet.clickButton1();
 }

@@ -1,0 +1,181 @@
+// Deciding and settling a bet of each category, the list texts, and bet entry.
+#include <gtest/gtest.h>
+
+#include "new_game.h"
+
+namespace pilvo::testing {
+namespace {
+
+class Bets : public NewGame {
+protected:
+    // Which kinds 0..9 of a category win on (a, b), as a string of 'W' and '-'.
+    std::string winners(int category, int a, int b) {
+        std::string result;
+        for (int kind = 0; kind < kKinds; ++kind) {
+            sheet.betList(category).select(kind);
+            result += sheet.Calc(category, a, b) > 0 ? 'W' : '-';
+        }
+        return result;
+    }
+};
+
+struct WinCase {
+    int category, a, b;
+    const char* winners;  // kinds 0..9
+};
+
+// Values of kind 9 stay at the window's designed 2 (total) and 1 (dice).
+TEST_F(Bets, EveryKindWinsExactlyByItsRule) {
+    const WinCase cases[] = {
+        {1, 1, 1, "W-W--W-WWW"},  // total 2: even, below 7, the two lists with 2, prime, equals 2
+        {1, 3, 4, "-W--W-WWW-"},  // 7
+        {1, 4, 4, "W--WW--W--"},  // 8
+        {1, 6, 4, "W--W-WW---"},  // 10
+        {1, 5, 6, "-W-W-WW-W-"},  // 11
+        {1, 6, 6, "W--W-WW---"},  // 12
+        {1, 2, 2, "W-W--W-W--"},  // 4 is in both lists starting "2,3,4"
+        {2, 1, 1, "-WW--WW--W"},  // a die equal to 1
+        {2, 2, 4, "W-WWW--WW-"},
+        {2, 6, 5, "WW-W-WWWW-"},
+        {2, 3, 3, "-WW-W-----"},
+        {3, 2, 3, "W---WW-W--"},
+        {3, 3, 2, "W---WW-W--"},  // consecutive in either order
+        {3, 6, 1, "W---W---W-"},  // 6 and 1 are not consecutive
+        {3, 4, 4, "-WW---W-W-"},
+        {3, 5, 3, "W--W----W-"},
+        {3, 1, 1, "-W-W-W--WW"},  // the expected pair (1, 1)
+    };
+    for (const WinCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "category " << c.category << " dice " << c.a << ","
+                                          << c.b);
+        EXPECT_EQ(winners(c.category, c.a, c.b), c.winners);
+    }
+}
+
+TEST_F(Bets, KindNineComparesTheExpectedValues) {
+    bet({9, 9, 9}, {10, 10, 10});
+    sheet.Value1.setValue(7);
+    sheet.Value2.setValue(5);
+    sheet.Value3a.setValue(5);
+    sheet.Value3b.setValue(2);
+    EXPECT_EQ(sheet.Calc(1, 2, 5), 30);
+    EXPECT_EQ(sheet.Calc(2, 2, 5), 16);
+    EXPECT_EQ(sheet.Calc(3, 2, 5), 90);
+    EXPECT_EQ(sheet.Calc(3, 5, 2), 90);
+    EXPECT_EQ(sheet.Calc(3, 5, 5), -10);
+    sheet.Value2.setValue(4);
+    EXPECT_EQ(sheet.Calc(2, 4, 4), 16) << "two matching dice win once";
+    sheet.Value1.setValue(2);
+    EXPECT_EQ(sheet.Calc(1, 1, 1), 30) << "hidden and disabled fields still count";
+}
+
+TEST_F(Bets, GainIsTheTruncatedRateOfTheAmount) {
+    struct Case {
+        std::int32_t rate;
+        SpinField::Value amount;
+        Money gain;
+    };
+    const Case cases[] = {{67, 10, 6}, {164, 10, 16}, {86, 7, 6}, {100, 29, 29}, {1, 99, 0},
+                          // A rate of 2700 on a million overflows 32 bits unless done wide.
+                          {2700, 1000000, 27000000}, {2700, 2147483647, 57982058469}};
+    sheet.betList(3).select(9);
+    sheet.Value3a.setValue(2);
+    sheet.Value3b.setValue(5);
+    sheet.BetAmt3.setUpperBound(2147483647);
+    for (const Case& c : cases) {
+        sheet.Rates[2][9] = c.rate;
+        sheet.BetAmt3.setValue(c.amount);
+        EXPECT_EQ(sheet.Calc(3, 2, 5), c.gain) << c.rate << "% of " << c.amount;
+    }
+}
+
+TEST_F(Bets, LosingOrUnselectedBetsCostTheAmount) {
+    bet({0, 0, 0}, {250, 10, 10});
+    EXPECT_EQ(sheet.Calc(1, 2, 5), -250);
+    sheet.Bet2.select(-1);
+    EXPECT_EQ(sheet.Calc(2, 2, 4), -10);
+    sheet.Bet3.clear();
+    EXPECT_EQ(sheet.Calc(3, 2, 5), -10);
+}
+
+TEST_F(Bets, OpeningBetsOnTwoAndFive) {
+    EXPECT_EQ(sheet.Calc(1, 2, 5), -10);
+    EXPECT_EQ(sheet.Calc(2, 2, 5), 6);
+    EXPECT_EQ(sheet.Calc(3, 2, 5), 6);
+}
+
+TEST_F(Bets, ListsShowPaddedTextsAndRates) {
+    ASSERT_EQ(sheet.Bet1.items.size(), 10U);
+    EXPECT_EQ(sheet.Bet1.items[0], "Even               100%");
+    EXPECT_EQ(sheet.Bet1.items[7], "2,3,4,7,8, or 9    86%");
+    EXPECT_EQ(sheet.Bet2.items[9], "Dice =      164%");
+    EXPECT_EQ(sheet.Bet3.items[9], "Dice Values =   900%");
+    EXPECT_EQ(sheet.Bet3.items[8], "Non-consecutive 69%");
+    for (int c = 1; c <= 3; ++c) {
+        const std::size_t width = c == 1 ? 19 : c == 2 ? 12 : 16;
+        for (int k = 0; k < kKinds; ++k) {
+            const std::string& item = sheet.betList(c).items[static_cast<std::size_t>(k)];
+            EXPECT_EQ(item.substr(width), std::to_string(kBaseRates[c - 1][k]) + "%") << item;
+        }
+    }
+}
+
+TEST_F(Bets, ShowRatesSelectsKindZeroAndHidesExpectedValues) {
+    for (int c = 1; c <= 3; ++c) sheet.pickBet(c, 9);
+    sheet.Rates[0][9] = 42;
+    sheet.ShowRates();
+    EXPECT_EQ(sheet.Bet1.items[9], "Total =            42%");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.betList(c).selected, 0);
+    for (const SpinField* v : {&sheet.Value1, &sheet.Value2, &sheet.Value3a, &sheet.Value3b}) {
+        EXPECT_FALSE(v->visible);
+        EXPECT_TRUE(v->enabled) << "only visibility changes";
+    }
+    for (const LabelModel* l : {&sheet.Label4, &sheet.Label6, &sheet.Label7}) EXPECT_FALSE(l->visible);
+}
+
+TEST_F(Bets, KindNineShowsOnlyItsOwnRow) {
+    sheet.pickBet(3, 9);
+    for (const auto* c : {&sheet.Value3a, &sheet.Value3b}) EXPECT_TRUE(c->visible && c->enabled);
+    EXPECT_TRUE(sheet.Label7.visible && sheet.Label7.enabled);
+    EXPECT_FALSE(sheet.Value1.visible || sheet.Value2.visible || sheet.Label4.visible);
+    sheet.pickBet(1, 9);
+    EXPECT_TRUE(sheet.Value1.visible && sheet.Value1.enabled && sheet.Label4.visible);
+    sheet.Value1.setValue(9);
+    sheet.pickBet(1, 3);
+    EXPECT_FALSE(sheet.Value1.visible || sheet.Value1.enabled || sheet.Label4.visible);
+    EXPECT_EQ(sheet.Value1.value(), 9) << "the value is kept";
+    EXPECT_TRUE(sheet.Value3a.visible) << "another row is untouched";
+}
+
+TEST_F(Bets, AmountBoundIsTheMoneyTheOtherAmountsLeave) {
+    sheet.BetAmt1.focusIn();
+    sheet.BetAmt1.edit("5000");
+    EXPECT_EQ(sheet.BetAmt1.value(), 5000) << "typed text is not clamped while focused";
+    sheet.BetAmt1.focusOut();
+    EXPECT_EQ(sheet.BetAmt1.text(), "1970");
+}
+
+TEST_F(Bets, AnExhaustedAmountFieldPinsAtOne) {
+    for (const char* typed : {"500", "0", "-500", ""}) {
+        sheet.BetAmt2.setValue(1000);
+        sheet.BetAmt3.setValue(990);  // 1990 - 1000 - 990 = 0 left for the first amount
+        sheet.BetAmt1.focusIn();
+        EXPECT_EQ(sheet.BetAmt1.upper(), 1);
+        sheet.BetAmt1.edit(typed);
+        sheet.BetAmt1.focusOut();
+        EXPECT_EQ(sheet.BetAmt1.value(), 1) << "typed " << typed;
+        sheet.BetAmt1.stepUp();
+        EXPECT_EQ(sheet.BetAmt1.value(), 1);
+    }
+}
+
+TEST_F(Bets, AmountsMayExceedTheMoneyUnderAnOldBound) {
+    sheet.BetAmt1.focusIn();  // bound 1970 from now on
+    sheet.BetAmt1.focusOut();
+    sheet.CurrentRound = 100;
+    sheet.BetAmt1.setValue(1500);
+    EXPECT_EQ(sheet.BetAmt1.value(), 1500);
+}
+
+}  // namespace
+}  // namespace pilvo::testing

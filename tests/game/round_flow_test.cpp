@@ -1,0 +1,203 @@
+// Whole rounds through the button and the dice: every state of a round, turns, fees, the end.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "new_game.h"
+#include "state_table.h"
+
+namespace pilvo::testing {
+namespace {
+
+class RoundFlow : public NewGame {
+protected:
+    RoundState state() const { return roundState(sheet); }
+    // Plays a whole round: the throw, the player's boss if it is the player's turn, and Ok.
+    void playRound(int a, int b, int c, int playerBoss = 1) {
+        throwFaces(sheet, platform, a, b, c);
+        if (state() == RoundState::Choosing) sheet.clickDie(playerBoss);
+        sheet.clickButton1();
+    }
+};
+
+TEST_F(RoundFlow, PlayersTurnGoesThroughChoosingAndChosen) {
+    EXPECT_EQ(state(), RoundState::Betting);
+    sheet.clickDie(2);
+    EXPECT_EQ(state(), RoundState::Betting) << "clicks are ignored while betting";
+    throwFaces(sheet, platform, 2, 3, 5);
+    EXPECT_EQ(state(), RoundState::Choosing);
+    sheet.clickButton1();
+    EXPECT_EQ(state(), RoundState::Choosing) << "the disabled button ignores presses";
+    sheet.clickDie(2);
+    sheet.clickDie(3);
+    EXPECT_EQ(state(), RoundState::Chosen);
+    EXPECT_EQ(sheet.Stat.text, "Boss 5 will reduce your gain or loss by a quarter.  Press OK");
+    EXPECT_FALSE(sheet.Dice2.isBoss());
+    sheet.clickDie(3);
+    EXPECT_EQ(sheet.Stat.text, "Boss 5 will reduce your gain or loss by a quarter.  Press OK");
+    sheet.clickButton1();
+    EXPECT_EQ(state(), RoundState::Betting);
+    EXPECT_EQ(sheet.CurrentRound, 1990 + 2 * 3 / 4 - 10) << "(2, 3): -10 + 6 + 6, cut to 1";
+    EXPECT_TRUE(sheet.HouseTurn);
+    EXPECT_EQ(sheet.lround.caption, "Round: 2");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.betAmount(c).text(), "1");
+}
+
+TEST_F(RoundFlow, HousesTurnLocksTheDiceUntilOk) {
+    playRound(2, 3, 5);
+    throwFaces(sheet, platform, 4, 1, 5);
+    EXPECT_EQ(state(), RoundState::HouseChosen);
+    EXPECT_TRUE(sheet.Dice2.isBoss());
+    sheet.clickDie(3);
+    EXPECT_TRUE(sheet.Dice2.isBoss()) << "locked dice ignore clicks";
+    sheet.clickButton1();
+    EXPECT_EQ(state(), RoundState::Betting);
+    EXPECT_FALSE(sheet.HouseTurn);
+}
+
+TEST_F(RoundFlow, AllAlikeHasNoBossInEitherTurn) {
+    for (bool houseTurn : {false, true}) {
+        ASSERT_EQ(sheet.HouseTurn, houseTurn);
+        const Money before = sheet.CurrentRound;
+        throwFaces(sheet, platform, 4, 4, 4);
+        EXPECT_EQ(state(), RoundState::AllAlike);
+        sheet.clickDie(1);
+        EXPECT_EQ(bossCount(sheet), 0);
+        sheet.clickButton1();
+        const Money stake = houseTurn ? 1 : 10;
+        EXPECT_EQ(sheet.CurrentRound, before + stake + stake * 67 / 100 - stake - sheet.Fee)
+            << "settled on (4, 4) with no effect";
+        EXPECT_EQ(state(), RoundState::Betting);
+        EXPECT_NE(sheet.HouseTurn, houseTurn) << "the turn passes all the same";
+    }
+}
+
+TEST_F(RoundFlow, NewGameFromEveryStateReturnsToBetting) {
+    struct Step {
+        const char* name;
+        std::function<void()> reach;
+        RoundState reached;
+    };
+    const Step steps[] = {
+        {"choosing", [&] { throwFaces(sheet, platform, 2, 3, 5); }, RoundState::Choosing},
+        {"chosen", [&] { throwFaces(sheet, platform, 2, 3, 5); sheet.clickDie(1); }, RoundState::Chosen},
+        {"house-chosen", [&] { sheet.HouseTurn = true; throwFaces(sheet, platform, 2, 3, 5); },
+         RoundState::HouseChosen},
+        {"all alike", [&] { throwFaces(sheet, platform, 6, 6, 6); }, RoundState::AllAlike},
+    };
+    for (void (Tsheet::*command)() : {&Tsheet::New1Click, &Tsheet::Intermediate1Click}) {
+        for (const Step& step : steps) {
+            step.reach();
+            ASSERT_EQ(state(), step.reached) << step.name;
+            (sheet.*command)();
+            EXPECT_EQ(state(), RoundState::Betting) << step.name;
+            EXPECT_FALSE(sheet.HouseTurn);
+            EXPECT_EQ(sheet.RoundNo, 0);
+            platform.draws.clear();
+        }
+    }
+}
+
+// With the opening bets, faces (2, 3, 5) and the middle die as boss, a round settles +2.
+TEST_F(RoundFlow, LosesWhenTheFeeAndThreeStakesCannotBePaid) {
+    for (Money left : {12, 13}) {
+        sheet.New1Click();
+        platform.messages.clear();
+        sheet.CurrentRound = left - 2;
+        sheet.Bank = 52000 - sheet.CurrentRound;
+        playRound(2, 3, 5, 2);
+        if (left == 12) {
+            ASSERT_EQ(platform.messages.size(), 1U);
+            const std::string& text = platform.messages[0];
+            EXPECT_EQ(text.substr(text.size() - 22), "You lost! Try Again.\r\n");
+            EXPECT_EQ(sheet.CurrentRound, 1990) << "a new game";
+        } else {
+            EXPECT_TRUE(platform.messages.empty());
+            EXPECT_EQ(sheet.CurrentRound, 3) << "13 pays the fee of 10";
+        }
+    }
+}
+
+TEST_F(RoundFlow, LossAndWinMessages) {
+    struct Case {
+        int draw;
+        bool win;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, true, "About time! You Won!\r\nLet's see you do that again.\r\nIt took you 1 rounds."},
+        {0, true, "You Won!\r\nLet's see you do that again.\r\nIt took you 1 rounds."},
+        {1, false, "Pilvo Dice ISN'T Wilvo Nice\r\nYou lost! Try Again.\r\n"},
+        {2, false, "You lost! Try Again.\r\n"},
+    };
+    for (const Case& c : cases) {
+        sheet.New1Click();
+        platform.messages.clear();
+        sheet.CurrentRound = c.win ? 52000 - 101 : 10;  // +2 leaves the bank at 99, or the player 12
+        sheet.Bank = 52000 - sheet.CurrentRound;
+        const std::string labelBefore = sheet.lbank.caption;
+        throwFaces(sheet, platform, 2, 3, 5);
+        sheet.clickDie(2);
+        platform.queue({c.draw});
+        sheet.clickButton1();
+        ASSERT_EQ(platform.messages.size(), 1U);
+        EXPECT_EQ(platform.messages[0], c.message);
+        EXPECT_EQ(platform.asked.back(), c.win ? 4 : 3);
+        EXPECT_EQ(state(), RoundState::Betting);
+        EXPECT_EQ(sheet.Bank, 50010) << "a new game at the same level";
+    }
+}
+
+TEST_F(RoundFlow, NoWinAtTheFloorAndTheRoundsAreCounted) {
+    sheet.RoundNo = 3;
+    sheet.Bank = 102;
+    sheet.CurrentRound = 52000 - sheet.Bank;
+    playRound(2, 3, 5, 2);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(sheet.Bank, 110) << "100 is not below the floor; then the fee";
+    sheet.HouseTurn = false;
+    sheet.Bank = 101;
+    sheet.CurrentRound = 52000 - sheet.Bank;
+    bet({0, 0, 0}, {10, 10, 10});
+    playRound(2, 3, 5, 2);
+    ASSERT_EQ(platform.messages.size(), 1U);
+    const std::string& text = platform.messages[0];
+    EXPECT_EQ(text.substr(text.size() - 21), "It took you 5 rounds.");
+}
+
+TEST_F(RoundFlow, TooltipsGoOffAfterTheFifthRoundUntilANewGame) {
+    for (int round = 1; round <= 4; ++round) playRound(2, 3, 5, 2);
+    EXPECT_TRUE(platform.tooltipsOn());
+    playRound(2, 3, 5, 2);
+    EXPECT_FALSE(platform.tooltipsOn());
+    playRound(2, 3, 5, 2);
+    EXPECT_FALSE(platform.tooltipsOn());
+    sheet.New1Click();
+    EXPECT_TRUE(platform.tooltipsOn());
+}
+
+TEST_F(RoundFlow, AKindNineFieldStaysShownButLockedAfterThePlayersRound) {
+    sheet.pickBet(2, 9);
+    playRound(2, 3, 5, 2);
+    EXPECT_TRUE(sheet.Value2.visible);
+    EXPECT_FALSE(sheet.Value2.enabled);
+    sheet.pickBet(2, 9);
+    EXPECT_TRUE(sheet.Value2.enabled);
+    playRound(4, 1, 5);
+    EXPECT_FALSE(sheet.Value2.visible) << "the house's round rebuilds the lists";
+}
+
+TEST_F(RoundFlow, AThrowCommitsAnAmountStillBeingTyped) {
+    sheet.BetAmt1.focusIn();
+    sheet.BetAmt1.edit("-500");
+    throwFaces(sheet, platform, 2, 3, 5);
+    EXPECT_EQ(sheet.BetAmt1.text(), "1");
+    sheet.New1Click();
+    sheet.BetAmt2.focusIn();
+    sheet.BetAmt2.edit("99999");
+    throwFaces(sheet, platform, 2, 3, 5);
+    EXPECT_EQ(sheet.BetAmt2.text(), "1970");
+}
+
+}  // namespace
+}  // namespace pilvo::testing
