@@ -1,0 +1,141 @@
+// Long random games: whatever the player does, money is conserved, the mood and every rate stay
+// within their bounds, and the controls are always in one of the states a round can be in.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+
+#include "scripted_platform.h"
+#include "state_table.h"
+
+namespace pilvo::testing {
+namespace {
+
+// A fresh seed every run, or the one in PILVO_TEST_SEED to replay a failure.
+std::uint64_t testSeed() {
+    if (const char* fixed = std::getenv("PILVO_TEST_SEED")) return std::strtoull(fixed, nullptr, 10);
+    return std::random_device{}();
+}
+
+class LongGames : public ::testing::Test {
+protected:
+    LongGames() : seed(testSeed()), platform(seed), chooser(seed ^ 0x9e3779b97f4a7c15ULL) {
+        sheet.FormShow();
+    }
+
+    int pick(int n) { return chooser.Random(n); }
+
+    Money moneyOfTheLevel() const {
+        const LevelRow& row = kLevelTable[sheet.Level];
+        return row.bank + row.startingMoney;
+    }
+
+    // Checks every invariant; returns a description of the first one broken, or nothing.
+    std::string broken() const {
+        if (sheet.Bank + sheet.CurrentRound != moneyOfTheLevel()) return "money not conserved";
+        if (sheet.Mood < -29 || sheet.Mood > 17) return "mood " + std::to_string(sheet.Mood);
+        for (int c = 0; c < kCategories; ++c) {
+            for (int k = 0; k < kKinds; ++k) {
+                const std::int32_t r = sheet.Rates[c][k];
+                if (r < 1 || r > 3 * kBaseRates[c][k]) return "rate " + std::to_string(r);
+            }
+        }
+        if (roundState(sheet) == RoundState::None) return "controls in no state of a round";
+        return {};
+    }
+
+    // The player types into a field the way the window delivers it: focus, text, leave.
+    void typeInto(SpinField& field, const std::string& text) {
+        if (!field.enabled) return;
+        field.focusIn();
+        field.edit(text);
+        field.focusOut();
+    }
+
+    static void stepEnabled(SpinField& field, bool up) {
+        if (field.enabled) up ? field.stepUp() : field.stepDown();
+    }
+
+    // A throw by its access key while a field still holds typed text.
+    void throwFromTheKeyboard(SpinField& field) {
+        if (!field.enabled) return;
+        field.focusIn();
+        field.edit(randomAmountText());
+        sheet.clickButton1();
+        field.focusOut();
+    }
+
+    std::string randomAmountText() {
+        switch (pick(6)) {
+            case 0: return "";
+            case 1: return "-" + std::to_string(pick(1000));
+            case 2: return std::to_string(pick(3000000));
+            default: return std::to_string(1 + pick(200));
+        }
+    }
+
+    void placeRandomBets() {
+        for (int c = 1; c <= 3; ++c) {
+            sheet.pickBet(c, pick(10));
+            typeInto(sheet.betAmount(c), randomAmountText());
+        }
+        typeInto(sheet.Value1, std::to_string(pick(14)));
+        typeInto(sheet.Value2, std::to_string(pick(8)));
+        typeInto(sheet.Value3a, std::to_string(1 + pick(6)));
+    }
+
+    const std::uint64_t seed;
+    ScriptedPlatform platform;
+    RandomSource chooser;
+    Tsheet sheet{platform};
+};
+
+TEST_F(LongGames, RoundsKeepMoneyMoodAndRatesInBounds) {
+    SCOPED_TRACE("PILVO_TEST_SEED=" + std::to_string(seed));
+    std::int32_t lowestMood = 0, highestMood = 0;
+    void (Tsheet::*const levels[])() = {&Tsheet::LittleGame1Click, &Tsheet::Intermediate1Click,
+                                         &Tsheet::BigBucks1Click};
+    for (int round = 0; round < 20000; ++round) {
+        if (round % 2000 == 0) (sheet.*levels[round / 2000 % 3])();
+        placeRandomBets();
+        sheet.clickButton1();
+        if (roundState(sheet) == RoundState::Choosing) sheet.clickDie(1 + pick(3));
+        sheet.clickButton1();
+        const std::string fault = broken();
+        ASSERT_TRUE(fault.empty()) << fault << " after round " << round;
+        lowestMood = std::min(lowestMood, sheet.Mood);
+        highestMood = std::max(highestMood, sheet.Mood);
+    }
+    // The run must have reached what it checks: adapted moods both ways and finished games.
+    EXPECT_LT(lowestMood, 0);
+    EXPECT_GT(highestMood, 0);
+    EXPECT_GT(platform.messages.size(), 10U);
+}
+
+TEST_F(LongGames, AnySequenceOfActionsLeavesTheControlsInAStateOfTheRound) {
+    SCOPED_TRACE("PILVO_TEST_SEED=" + std::to_string(seed));
+    std::set<RoundState> visited;
+    for (int action = 0; action < 100000; ++action) {
+        switch (pick(12)) {
+            case 0: case 1: case 2: sheet.clickButton1(); break;
+            case 3: case 4: sheet.clickDie(1 + pick(3)); break;
+            case 5: sheet.pickBet(1 + pick(3), pick(10)); break;
+            case 6: typeInto(sheet.betAmount(1 + pick(3)), randomAmountText()); break;
+            case 7: stepEnabled(sheet.betAmount(1 + pick(3)), pick(2) == 0); break;
+            case 8: throwFromTheKeyboard(sheet.betAmount(1 + pick(3))); break;
+            case 9: if (pick(20) == 0) sheet.New1Click(); break;
+            case 10: if (pick(20) == 0) pick(2) ? sheet.BigBucks1Click() : sheet.LittleGame1Click(); break;
+            default: sheet.Quote1Click(); break;
+        }
+        const std::string fault = broken();
+        ASSERT_TRUE(fault.empty()) << fault << " after action " << action;
+        visited.insert(roundState(sheet));
+    }
+    EXPECT_EQ(visited.size(), 5U) << "every state of a round was reached";
+}
+
+}  // namespace
+}  // namespace pilvo::testing
