@@ -1,0 +1,183 @@
+// Fuzzes play on the headless sheet: sequences of throws, die clicks, Ok, bet picks, typed amounts
+// and expected values, step buttons and menu commands, with the dice drawn from the input too.
+// After every action the game's invariants must hold, and each action must do what it says.
+#include <cstdint>
+#include <string>
+
+#include "byte_reader.h"
+#include "platform.h"
+#include "random_source.h"
+#include "sheet_invariants.h"
+#include "sheet_rules.h"
+
+namespace {
+
+using pilvo::SpinField;
+using pilvo::Tsheet;
+using pilvo::fuzz::ByteReader;
+using pilvo::fuzz::require;
+
+// Chance comes from the input while it lasts, then from a fixed seed.
+class FuzzPlatform : public pilvo::Platform {
+public:
+    explicit FuzzPlatform(ByteReader& in) : in_(in) {}
+
+    int Random(int n) override {
+        require(n >= 1, "chance is asked for at least one outcome");
+        return in_.empty() ? fallback_.Random(n) : in_.below(n);
+    }
+    void ShowMessage(const std::string& text) override { messages += text + '\n'; }
+    void SetTooltipsEnabled(bool on) override { tooltipsOn = on; }
+    void ShowHelp() override { ++helpShown; }
+    void Terminate() override {}
+
+    std::string messages;  // of the current action
+    bool tooltipsOn = true;
+    int helpShown = 0;
+
+private:
+    ByteReader& in_;
+    pilvo::RandomSource fallback_{7};
+};
+
+// The player: what the input asks for, done through the controls as the window would.
+class Player {
+public:
+    Player(Tsheet& sheet, FuzzPlatform& platform, ByteReader& in) : s_(sheet), p_(platform), in_(in) {}
+
+    void act() {
+        p_.messages.clear();
+        const int action = in_.below(16);
+        if (action <= 2) return pressButton();
+        switch (action) {
+            case 3: return clickDie();
+            case 4: return s_.pickBet(in_.below(3) + 1, in_.below(10));
+            case 5: return type(s_.betAmount(in_.below(3) + 1));
+            case 6: return type(valueField());
+            case 7: return step();
+            case 8: return leaveField();
+            case 9: return menu([this] { s_.New1Click(); });
+            case 10: return menu([this] { s_.LittleGame1Click(); });
+            case 11: return menu([this] { s_.Intermediate1Click(); });
+            case 12: return menu([this] { s_.BigBucks1Click(); });
+            case 13: return quote();
+            case 14: return changesNothing([this] { s_.About1Click(); });
+            default: return changesNothing([this] { s_.Rules1Click(); });
+        }
+    }
+
+    // A control that is disabled or hidden loses the focus, and leaving applies the clamp.
+    void dropLostFocus() {
+        if (focused_ != nullptr && (!focused_->enabled || !focused_->visible)) leaveField();
+    }
+
+private:
+    Tsheet& s_;
+    FuzzPlatform& p_;
+    ByteReader& in_;
+    SpinField* focused_ = nullptr;
+
+    SpinField& valueField() {
+        SpinField* fields[] = {&s_.Value1, &s_.Value2, &s_.Value3a, &s_.Value3b};
+        return *fields[in_.below(4)];
+    }
+
+    template <typename Command>
+    void changesNothing(Command command) {
+        const std::string before = pilvo::fuzz::describe(s_);
+        command();
+        require(pilvo::fuzz::describe(s_) == before, "this action changes nothing in the game");
+    }
+
+    template <typename Command>
+    void menu(Command command) {
+        command();
+        pilvo::fuzz::checkNewGame(s_);
+    }
+
+    void pressButton() {
+        if (!s_.Button1.enabled) return changesNothing([this] { s_.clickButton1(); });
+        const bool ok = s_.Thrown;
+        const std::int32_t round = s_.RoundNo;
+        const bool houseTurn = s_.HouseTurn;
+        s_.clickButton1();
+        if (ok) checkSettled(round, houseTurn);
+    }
+
+    void checkSettled(std::int32_t round, bool houseTurn) {
+        const bool won = p_.messages.find("You Won!") != std::string::npos;
+        const bool lost = p_.messages.find("You lost! Try Again.") != std::string::npos;
+        if (won || lost) {
+            require(!(won && lost), "a game ends in a win or a loss, not both");
+            if (won) {
+                require(p_.messages.find("It took you " + std::to_string(round + 1) + " rounds.") != std::string::npos,
+                        "the win message counts the rounds played");
+            }
+            return pilvo::fuzz::checkNewGame(s_);
+        }
+        require(s_.RoundNo == round + 1 && s_.HouseTurn != houseTurn, "a round that goes on passes the turn");
+        require(s_.CurrentRound >= 3 && s_.Bank >= s_.BankFloor + s_.Fee,
+                "a game goes on only while the player can stake and the bank is above its floor");
+        for (int c = 1; c <= pilvo::kCategories; ++c) {
+            require(s_.betAmount(c).value() == 1, "the next round's amounts start at 1");
+        }
+    }
+
+    void clickDie() {
+        const int number = in_.below(3) + 1;
+        if (!s_.Thrown || !s_.die(number).enabled) return changesNothing([this, number] { s_.clickDie(number); });
+        s_.clickDie(number);
+        require(s_.die(number).isBoss(), "a clicked die becomes the boss");
+    }
+
+    // Typing gives the field the focus first, as a click or Tab would; only digits and signs pass.
+    void type(SpinField& field) {
+        if (!field.enabled || !field.visible) return;
+        if (focused_ != &field) {
+            if (focused_ != nullptr) leaveField();
+            field.focusIn();
+            focused_ = &field;
+        }
+        static constexpr char kTypeable[] = "0123456789+-";
+        std::string typed = in_.text(10);
+        for (char& ch : typed) ch = kTypeable[static_cast<unsigned char>(ch) % (sizeof kTypeable - 1)];
+        field.edit(typed);
+    }
+
+    void leaveField() {
+        if (focused_ != nullptr) focused_->focusOut();
+        focused_ = nullptr;
+    }
+
+    // The arrow buttons step a field without giving it the focus.
+    void step() {
+        SpinField& field = in_.below(2) == 0 ? s_.betAmount(in_.below(3) + 1) : valueField();
+        if (!field.enabled || !field.visible) return;
+        in_.below(2) == 0 ? field.stepUp() : field.stepDown();
+    }
+
+    void quote() {
+        const std::string mood = std::to_string(s_.Mood);
+        changesNothing([this] { s_.Quote1Click(); });
+        bool known = false;
+        for (const char* q : pilvo::kQuotes) known = known || p_.messages == q + (" #" + mood + '\n');
+        require(known, "a quote ends in the house's mood");
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ByteReader in(data, size);
+    FuzzPlatform platform(in);
+    Tsheet sheet(platform);
+    sheet.FormShow();
+    pilvo::fuzz::checkNewGame(sheet);
+    Player player(sheet, platform, in);
+    while (!in.empty()) {
+        player.act();
+        player.dropLostFocus();
+        pilvo::fuzz::checkInvariants(sheet, platform.tooltipsOn);
+    }
+    return 0;
+}
