@@ -26,6 +26,9 @@ Tsheet::Tsheet(Platform& platform) : platform_(platform) {
 }
 
 DieModel& Tsheet::die(int number) { return number == 1 ? Dice1 : number == 2 ? Dice2 : Dice3; }
+const DieModel& Tsheet::die(int number) const {
+    return number == 1 ? Dice1 : number == 2 ? Dice2 : Dice3;
+}
 
 void Tsheet::Startgame() {
     if (Level < kLevels) {

@@ -60,6 +60,7 @@ public:
     const ListModel& betList(int category) const;
     const SpinField& betAmount(int category) const;
     DieModel& die(int number);  // 1..3, window order
+    const DieModel& die(int number) const;
 
     // --- Bets and their settlement ----------------------------------------------------------
     Money Calc(int category, std::int32_t a, std::int32_t b) const;

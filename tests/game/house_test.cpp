@@ -15,7 +15,7 @@ protected:
     }
     int boss() const {
         for (int n = 1; n <= 3; ++n) {
-            if (const_cast<Tsheet&>(sheet).die(n).isBoss()) return n;
+            if (sheet.die(n).isBoss()) return n;
         }
         return 0;
     }

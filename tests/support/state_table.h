@@ -10,11 +10,16 @@ namespace pilvo::testing {
 enum class RoundState { Betting, Choosing, Chosen, HouseChosen, AllAlike, None };
 
 inline int bossCount(const Tsheet& s) {
-    return int{s.Dice1.isBoss()} + int{s.Dice2.isBoss()} + int{s.Dice3.isBoss()};
+    int count = 0;
+    for (int n = 1; n <= 3; ++n) count += s.die(n).isBoss() ? 1 : 0;
+    return count;
 }
 
 inline bool diceEnabled(const Tsheet& s, bool enabled) {
-    return s.Dice1.enabled == enabled && s.Dice2.enabled == enabled && s.Dice3.enabled == enabled;
+    for (int n = 1; n <= 3; ++n) {
+        if (s.die(n).enabled != enabled) return false;
+    }
+    return true;
 }
 
 inline bool betControlsEnabled(const Tsheet& s, bool enabled) {
@@ -24,7 +29,7 @@ inline bool betControlsEnabled(const Tsheet& s, bool enabled) {
 
 inline bool showsBossEffect(const Tsheet& s) {
     for (int n = 1; n <= 3; ++n) {
-        const DieModel& d = n == 1 ? s.Dice1 : n == 2 ? s.Dice2 : s.Dice3;
+        const DieModel& d = s.die(n);
         if (d.isBoss()) return s.Stat.text == std::string(kBossTexts[static_cast<std::size_t>(d.face - 1)]) + kPressOk;
     }
     return false;
