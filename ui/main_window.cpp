@@ -134,6 +134,7 @@ MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
     buildButtonAndStatus(client);
     buildDiceKeys();
     buildTabOrder();
+    buildLabelBuddies();
     buildMainMenu(*menuBar(), sheet_, [this] { refresh(); });
     const std::pair<const char*, const pilvo::CheckItemModel*> levels[] = {
         {"LittleGame1", &sheet_.LittleGame1}, {"Intermediate1", &sheet_.Intermediate1},
@@ -178,6 +179,8 @@ void MainWindow::buildBetRows(QWidget* client) {
         auto* list = placed(new QComboBox(client), QStringLiteral("Bet%1").arg(c));
         list->setEditable(false);
         list->setMaxVisibleItems(10);
+        // Screen readers on some desktops speak a list's entry as its name; the hint goes along.
+        list->setAccessibleDescription(list->toolTip());
         connect(list, &QComboBox::activated, this, [this, c](int index) {
             sheet_.pickBet(c, index);
             refresh();
@@ -191,6 +194,7 @@ void MainWindow::buildBetRows(QWidget* client) {
     };
     for (const auto& [name, model] : fields) {
         auto* field = placed(new SpinFieldWidget(*model, client), QLatin1String(name));
+        field->setHint(field->toolTip());
         connect(field, &SpinFieldWidget::modelChanged, this, &MainWindow::refresh);
         fields_.push_back(field);
     }
@@ -226,6 +230,18 @@ void MainWindow::buildTabOrder() {
         previous = widget;
     }
     lists_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// Each list and expected-value field is labelled by the text beside it, for assistive technology.
+void MainWindow::buildLabelBuddies() {
+    const std::pair<const char*, const char*> buddies[] = {
+        {"Label1", "Bet1"},   {"Label2", "Bet2"},   {"Label3", "Bet3"},
+        {"Label4", "Value1"}, {"Label6", "Value2"}, {"Label7", "Value3a"},
+    };
+    for (const auto& [label, control] : buddies) {
+        centralWidget()->findChild<QLabel*>(QLatin1String(label))->setBuddy(
+            centralWidget()->findChild<QWidget*>(QLatin1String(control)));
+    }
 }
 
 void MainWindow::refresh() {

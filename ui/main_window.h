@@ -37,6 +37,7 @@ private:
     void buildButtonAndStatus(QWidget* client);
     void buildDiceKeys();
     void buildTabOrder();
+    void buildLabelBuddies();
     void centreOnScreen();
 
     pilvo::Tsheet& sheet_;

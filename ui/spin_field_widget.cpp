@@ -5,12 +5,13 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace {
 
-constexpr int kButtonWidth = 13;
+constexpr int kButtonWidth = 15;
 
 // A window losing activation or a menu opening does not take the field's focus away for good:
 // the field neither leaves nor is entered again.
@@ -26,13 +27,18 @@ bool isKeyboardFocus(const QFocusEvent* event) {
 }  // namespace
 
 SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
-    : QLineEdit(parent), model_(model), up_(makeButton(Qt::UpArrow)), down_(makeButton(Qt::DownArrow)) {
+    : QWidget(parent), model_(model), edit_(new QLineEdit(this)), up_(makeButton(Qt::UpArrow)),
+      down_(makeButton(Qt::DownArrow)) {
+    // Tab reaches the field (through its edit box), but a click on a button must not give it the
+    // focus, so the field itself takes no click focus.
+    setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(edit_);
     // Pasted text obeys the same characters as typed text.
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9+\\- ]*")), this));
-    setTextMargins(0, 0, kButtonWidth, 0);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        model_.edit(text.toStdString());
-    });
+    edit_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9+\\- ]*")), edit_));
+    edit_->installEventFilter(this);
+    connect(edit_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { model_.edit(text.toStdString()); });
     connect(up_, &QToolButton::clicked, this, [this] { step(true); });
     connect(down_, &QToolButton::clicked, this, [this] { step(false); });
     showModel();
@@ -43,16 +49,23 @@ QToolButton* SpinFieldWidget::makeButton(Qt::ArrowType arrow) {
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
-    button->setCursor(Qt::ArrowCursor);
     return button;
 }
 
 void SpinFieldWidget::showModel() {
     const QString text = QString::fromStdString(model_.text());
-    if (this->text() != text) setText(text);
+    if (edit_->text() != text) edit_->setText(text);
     setEnabled(model_.enabled);
     setVisible(model_.visible);
 }
+
+void SpinFieldWidget::setHint(const QString& hint) {
+    setToolTip(hint);
+    setAccessibleName(hint);
+    edit_->setAccessibleName(hint);
+}
+
+QString SpinFieldWidget::text() const { return edit_->text(); }
 
 void SpinFieldWidget::step(bool up) {
     if (up)
@@ -62,43 +75,59 @@ void SpinFieldWidget::step(bool up) {
     emit modelChanged();
 }
 
-void SpinFieldWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        step(event->key() == Qt::Key_Up);
-        return;
-    }
-    const bool plainTyping = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plainTyping) {
-        for (const QChar ch : event->text()) {
-            if (!pilvo::SpinField::acceptsTyped(ch.unicode())) {
-                QApplication::beep();
-                return;
-            }
+bool SpinFieldWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPressed(static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            focusEntered(static_cast<QFocusEvent*>(event));
+            break;
+        case QEvent::FocusOut:
+            focusLeft(static_cast<QFocusEvent*>(event));
+            break;
+        default:
+            break;
         }
     }
-    QLineEdit::keyPressEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
-void SpinFieldWidget::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+// Returns true when the key was used up here: a step, or a refused character.
+bool SpinFieldWidget::keyPressed(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        step(event->key() == Qt::Key_Up);
+        return true;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    for (const QChar ch : event->text()) {
+        if (!pilvo::SpinField::acceptsTyped(ch.unicode())) {
+            QApplication::beep();
+            return true;
+        }
+    }
+    return false;
+}
+
+void SpinFieldWidget::focusEntered(QFocusEvent* event) {
     if (isPassingFocusChange(event)) return;
     model_.focusIn();
     emit modelChanged();
-    if (isKeyboardFocus(event)) selectAll();
+    // The editor's own focus handling comes after this and keeps a selection made here.
+    if (isKeyboardFocus(event)) edit_->selectAll();
 }
 
-void SpinFieldWidget::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+void SpinFieldWidget::focusLeft(QFocusEvent* event) {
     if (isPassingFocusChange(event)) return;
     model_.focusOut();
     emit modelChanged();
 }
 
 void SpinFieldWidget::resizeEvent(QResizeEvent* event) {
-    QLineEdit::resizeEvent(event);
-    const int frame = 1;
-    const int half = (height() - 2 * frame) / 2;
-    const int left = width() - frame - kButtonWidth;
-    up_->setGeometry(left, frame, kButtonWidth, half);
-    down_->setGeometry(left, frame + half, kButtonWidth, height() - 2 * frame - half);
+    QWidget::resizeEvent(event);
+    const int editWidth = width() - kButtonWidth;
+    const int half = height() / 2;
+    edit_->setGeometry(0, 0, editWidth, height());
+    up_->setGeometry(editWidth, 0, kButtonWidth, half);
+    down_->setGeometry(editWidth, half, kButtonWidth, height() - half);
 }

@@ -1,19 +1,26 @@
 // A numeric edit field with up and down buttons, bound to a spin field model of the rules.
 #pragma once
 
-#include <QLineEdit>
+#include <QWidget>
 
 #include "controls.h"
 
+class QLineEdit;
 class QToolButton;
 
-class SpinFieldWidget : public QLineEdit {
+// The edit box takes the focus; the buttons sit beside it, not inside it, so that clicking them
+// never hands the focus to the field.
+class SpinFieldWidget : public QWidget {
     Q_OBJECT
 public:
     explicit SpinFieldWidget(pilvo::SpinField& model, QWidget* parent = nullptr);
 
     // Shows the model's text, enabled state and visibility.
     void showModel();
+    // Gives the hint as tooltip and as the name assistive technology reads for the field.
+    void setHint(const QString& hint);
+    QString text() const;
+    QLineEdit* editor() const { return edit_; }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
@@ -22,16 +29,18 @@ signals:
     void modelChanged();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QToolButton* makeButton(Qt::ArrowType arrow);
     void step(bool up);
+    bool keyPressed(QKeyEvent* event);
+    void focusEntered(QFocusEvent* event);
+    void focusLeft(QFocusEvent* event);
 
     pilvo::SpinField& model_;
+    QLineEdit* edit_;
     QToolButton* up_;
     QToolButton* down_;
 };

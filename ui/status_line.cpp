@@ -1,11 +1,37 @@
-// The status line's text changes are the game's running commentary, so each change is announced.
+// The status line's text is the game's running commentary: assistive technology reads it as the
+// line's name, and each change is announced once.
 #include "status_line.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 
+namespace {
+
+class StatusAccessible : public QAccessibleWidget {
+public:
+    explicit StatusAccessible(StatusLine* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<StatusLine*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* statusAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("StatusLine") && object && object->isWidgetType())
+        return new StatusAccessible(static_cast<StatusLine*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(this)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(statusAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setSizeGripEnabled(false);
     setFocusPolicy(Qt::NoFocus);
     // The window's green stops at the status line, which keeps the ordinary window colour.
@@ -13,7 +39,6 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(
     plain.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     setPalette(plain);
     setAutoFillBackground(true);
-    panel_->setObjectName(QStringLiteral("StatText"));
     panel_->setTextFormat(Qt::PlainText);
     addWidget(panel_, 1);
 }
@@ -23,7 +48,7 @@ QString StatusLine::text() const { return panel_->text(); }
 void StatusLine::setText(const QString& text) {
     if (text == panel_->text()) return;
     panel_->setText(text);
-    setAccessibleName(text);
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    emit textChanged(text);
 }

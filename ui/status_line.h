@@ -11,8 +11,11 @@ public:
     explicit StatusLine(QWidget* parent = nullptr);
 
     QString text() const;
-    // Shows the text and has screen readers announce it when it changed.
+    // Shows the text; a changed text is announced to screen readers as the line's new name.
     void setText(const QString& text);
+
+signals:
+    void textChanged(const QString& text);
 
 private:
     QLabel* panel_;

@@ -1,0 +1,134 @@
+// The menu bar: its items and captions, the level check marks, and what each command does.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "shown_window.h"
+
+using pilvo::testing::ShownWindow;
+
+namespace {
+
+// A menu's items as "name caption", a separator as "name -", a check mark as a trailing " *".
+QStringList items(const QMenu* menu) {
+    QStringList shown;
+    for (const QAction* action : menu->actions()) {
+        QString item = action->objectName() + ' ' + (action->isSeparator() ? "-" : action->text());
+        if (action->isChecked()) item += " *";
+        shown << item;
+    }
+    return shown;
+}
+
+QAction* item(const ShownWindow& w, const char* name) {
+    return w.window.menuBar()->findChild<QAction*>(QLatin1String(name));
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void structure();
+    void levelCommands_data();
+    void levelCommands();
+    void newKeepsTheLevel();
+    void quoteTellsTheMood();
+    void exitEndsTheProgram_data();
+    void exitEndsTheProgram();
+    void closingTheWindowSaysNothing();
+};
+
+void MenuTest::structure() {
+    ShownWindow w;
+    QStringList menus;
+    for (const QAction* action : w.window.menuBar()->actions())
+        menus << action->menu()->objectName() + ' ' + action->text();
+    QCOMPARE(menus, (QStringList{"Game1 &Game", "Help1 &Help"}));
+    QCOMPARE(items(w.window.findChild<QMenu*>("Game1")),
+             (QStringList{"New1 &New", "N1 -", "LittleGame1 &Small Change *",
+                          "Intermediate1 &Intermediate", "BigBucks1 &Big Bucks", "N2 -",
+                          "Exit1 E&xit"}));
+    QCOMPARE(items(w.window.findChild<QMenu*>("Help1")),
+             (QStringList{"Rules1 &Help Topics", "N3 -", "Quote1 &Quote", "About1 &About"}));
+    for (QAction* action : w.window.menuBar()->findChildren<QAction*>())
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+}
+
+// Each row chooses a level from Intermediate, so that every mark moves at least once.
+void MenuTest::levelCommands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<bool>>("marks");
+    QTest::addColumn<QString>("bank");
+    QTest::newRow("Small Change") << "LittleGame1" << QList<bool>{true, false, false}
+                                  << "Bank: $50010";
+    QTest::newRow("Intermediate again") << "Intermediate1" << QList<bool>{false, true, false}
+                                        << "Bank: $500100";
+    QTest::newRow("Big Bucks") << "BigBucks1" << QList<bool>{false, false, true}
+                               << "Bank: $1000500";
+}
+
+void MenuTest::levelCommands() {
+    QFETCH(QString, command);
+    QFETCH(QList<bool>, marks);
+    QFETCH(QString, bank);
+    ShownWindow w;
+    item(w, "Intermediate1")->trigger();
+    pilvo::testing::queueFaces(w.platform, {2, 3, 4});
+    QTest::mouseClick(w.control("Button1"), Qt::LeftButton);  // a game under way
+    item(w, qPrintable(command))->trigger();
+    const QList<bool> shown{item(w, "LittleGame1")->isChecked(),
+                            item(w, "Intermediate1")->isChecked(),
+                            item(w, "BigBucks1")->isChecked()};
+    QCOMPARE(shown, marks);
+    QCOMPARE(w.control<QLabel>("lbank")->text(), bank);
+    QCOMPARE(w.control<QPushButton>("Button1")->text(), QString::fromLatin1(pilvo::kThrowCaption));
+    QVERIFY(w.control("Bet1")->isEnabled());
+}
+
+void MenuTest::newKeepsTheLevel() {
+    ShownWindow w;
+    item(w, "BigBucks1")->trigger();
+    w.sheet.Bank = 5;
+    item(w, "New1")->trigger();
+    QCOMPARE(w.control<QLabel>("lbank")->text(), QStringLiteral("Bank: $1000500"));
+    QCOMPARE(items(w.window.findChild<QMenu*>("Game1")).filter(" *"),
+             QStringList{"BigBucks1 &Big Bucks *"});
+}
+
+void MenuTest::quoteTellsTheMood() {
+    ShownWindow w;
+    w.platform.queue({4});
+    item(w, "Quote1")->trigger();
+    QCOMPARE(w.platform.messages, std::vector<std::string>{"Don't work hard, work smart. #0"});
+}
+
+void MenuTest::exitEndsTheProgram_data() {
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("with the message") << 1 << 1;
+    QTest::newRow("without") << 3 << 0;
+}
+
+void MenuTest::exitEndsTheProgram() {
+    QFETCH(int, draw);
+    QFETCH(int, messages);
+    ShownWindow w;
+    w.platform.queue({draw});
+    item(w, "Exit1")->trigger();
+    QVERIFY(w.platform.terminated);
+    QCOMPARE(int(w.platform.messages.size()), messages);
+}
+
+void MenuTest::closingTheWindowSaysNothing() {
+    ShownWindow w;
+    QVERIFY(w.window.close());
+    QVERIFY(w.platform.messages.empty());
+    QVERIFY(w.platform.asked.empty());
+}
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"

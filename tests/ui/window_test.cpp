@@ -1,0 +1,284 @@
+// The game window: places of the controls, keyboard order, kind 9 rows, keyboard play, and what
+// assistive technology is told.
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QSignalSpy>
+#include <QtTest>
+#include <tuple>
+
+#include "die_widget.h"
+#include "shown_window.h"
+#include "spin_field_widget.h"
+#include "status_line.h"
+
+using pilvo::testing::ShownWindow;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowFrame();
+    void controlPlaces_data();
+    void controlPlaces();
+    void labelsSizeToTheirText();
+    void tabOrder_data();
+    void tabOrder();
+    void kindNineShowsItsRowOnly_data();
+    void kindNineShowsItsRowOnly();
+    void keyboardThrowCommitsPendingEdit();
+    void numberKeysChooseTheBoss();
+    void numberKeysTypeWhileBetting();
+    void accessibleNames_data();
+    void accessibleNames();
+    void listsAreLabelledByTheTextBeside_data();
+    void listsAreLabelledByTheTextBeside();
+    void statusChangesAreAnnounced();
+};
+
+void WindowTest::windowFrame() {
+    ShownWindow w;
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Pilvo Dice"));
+    QCOMPARE(w.window.centralWidget()->size(), QSize(526, 362));
+    QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
+    QCOMPARE(w.window.centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QVERIFY(!w.control<QStatusBar>("Stat")->isSizeGripEnabled());
+    QVERIFY(!w.window.windowIcon().isNull());
+    // The first show started a Small Change game before anything was drawn.
+    QCOMPARE(w.control<QLabel>("lbank")->text(), QStringLiteral("Bank: $50010"));
+    QCOMPARE(w.control<QComboBox>("Bet1")->count(), 10);
+}
+
+void WindowTest::controlPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    const std::pair<const char*, QRect> places[] = {
+        {"Dice1", {56, 32, 66, 66}},      {"Dice2", {148, 32, 66, 66}},
+        {"Dice3", {248, 32, 66, 66}},     {"Bet1", {56, 128, 145, 21}},
+        {"BetAmt1", {224, 128, 73, 21}},  {"Value1", {376, 128, 41, 21}},
+        {"Bet2", {56, 176, 145, 21}},     {"BetAmt2", {224, 176, 73, 21}},
+        {"Value2", {376, 176, 41, 21}},   {"Bet3", {56, 224, 145, 21}},
+        {"BetAmt3", {224, 224, 73, 21}},  {"Value3a", {376, 224, 41, 21}},
+        {"Value3b", {424, 224, 41, 21}},  {"Button1", {32, 264, 457, 65}},
+        {"Stat", {0, 343, 526, 19}},
+        // Labels size to their text: only their top-left corner is fixed.
+        {"lround", {344, 16, 0, 0}},      {"lbank", {344, 34, 0, 0}},
+        {"lprevious", {344, 58, 0, 0}},   {"lcurrent", {344, 72, 0, 0}},
+        {"Label1", {32, 112, 0, 0}},      {"Label5", {248, 112, 0, 0}},
+        {"Label4", {320, 132, 0, 0}},     {"Label2", {32, 160, 0, 0}},
+        {"Label6", {320, 180, 0, 0}},     {"Label3", {32, 208, 0, 0}},
+        {"Label7", {320, 228, 0, 0}},
+    };
+    for (const auto& [name, place] : places) QTest::newRow(name) << QString(name) << place;
+}
+
+void WindowTest::controlPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    ShownWindow w;
+    QWidget* control = w.control(name);
+    QCOMPARE(control->parentWidget(), w.window.centralWidget());
+    if (place.isEmpty())
+        QCOMPARE(control->pos(), place.topLeft());
+    else
+        QCOMPARE(control->geometry(), place);
+}
+
+void WindowTest::labelsSizeToTheirText() {
+    ShownWindow w;
+    const QList<QLabel*> labels = w.window.centralWidget()->findChildren<QLabel*>(
+        QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(labels.size(), 11);
+    for (QLabel* label : labels) {
+        QVERIFY2(label->font().bold(), qPrintable(label->objectName()));
+        QCOMPARE(label->font().pixelSize(), 11);
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    }
+    // A longer text after a win of the bank still fits.
+    w.sheet.Bank = 123456789;
+    w.sheet.ReportStatus();
+    w.window.refresh();
+    QLabel* bank = w.control<QLabel>("lbank");
+    QCOMPARE(bank->text(), QStringLiteral("Bank: $123456789"));
+    QCOMPARE(bank->size(), bank->sizeHint());
+}
+
+void WindowTest::tabOrder_data() {
+    QTest::addColumn<bool>("allKindNine");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("as designed") << false
+                                 << QStringList{"Bet1", "Bet2", "BetAmt2", "Bet3", "BetAmt3",
+                                                "Button1", "BetAmt1", "Bet1"};
+    QTest::newRow("kind 9 in every row")
+        << true
+        << QStringList{"Bet1",    "Value1",  "Bet2",    "Value2",  "BetAmt2", "Bet3",
+                       "Value3a", "Value3b", "BetAmt3", "Button1", "BetAmt1", "Bet1"};
+}
+
+void WindowTest::tabOrder() {
+    QFETCH(bool, allKindNine);
+    QFETCH(QStringList, order);
+    ShownWindow w;
+    QCOMPARE(ShownWindow::focusName(), QStringLiteral("Bet1"));
+    if (allKindNine) {
+        for (const char* list : {"Bet1", "Bet2", "Bet3"})
+            QTest::keyClick(w.control(list), Qt::Key_End);
+    }
+    QStringList visited{ShownWindow::focusName()};
+    for (int i = 1; i < order.size(); ++i) {
+        ShownWindow::tab();
+        visited << ShownWindow::focusName();
+    }
+    QCOMPARE(visited, order);
+    for (const char* never : {"Dice1", "Dice2", "Dice3", "Stat", "lbank", "Label1"})
+        QCOMPARE(w.control(never)->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::kindNineShowsItsRowOnly_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QStringList>("others");
+    QTest::newRow("total") << "Bet1" << QStringList{"Value1", "Label4"}
+                           << QStringList{"Value2", "Label6", "Label7", "Value3a", "Value3b"};
+    QTest::newRow("single") << "Bet2" << QStringList{"Value2", "Label6"}
+                            << QStringList{"Value1", "Label4", "Label7", "Value3a", "Value3b"};
+    QTest::newRow("both") << "Bet3" << QStringList{"Label7", "Value3a", "Value3b"}
+                          << QStringList{"Value1", "Label4", "Value2", "Label6"};
+}
+
+void WindowTest::kindNineShowsItsRowOnly() {
+    QFETCH(QString, list);
+    QFETCH(QStringList, row);
+    QFETCH(QStringList, others);
+    ShownWindow w;
+    auto states = [&w](const QStringList& names) {
+        QList<std::pair<bool, bool>> shown;
+        for (const QString& name : names)
+            shown << std::pair{w.control(name)->isVisible(), w.control(name)->isEnabled()};
+        return shown;
+    };
+    auto all = [](const QStringList& names, bool on) {
+        return QList<std::pair<bool, bool>>(names.size(), std::pair{on, on});
+    };
+    const auto othersBefore = states(others);
+    auto* bets = w.control<QComboBox>(list);
+    QTest::keyClick(bets, Qt::Key_End);  // the last entry, kind 9
+    QCOMPARE(bets->currentIndex(), 9);
+    QCOMPARE(states(row), all(row, true));
+    QCOMPARE(states(others), othersBefore);
+    QTest::keyClick(bets, Qt::Key_Home);
+    QCOMPARE(bets->currentIndex(), 0);
+    QCOMPARE(states(row), all(row, false));
+    QCOMPARE(states(others), othersBefore);
+}
+
+void WindowTest::keyboardThrowCommitsPendingEdit() {
+    ShownWindow w;
+    w.control("Button1")->setFocus(Qt::OtherFocusReason);
+    ShownWindow::tab();
+    QCOMPARE(ShownWindow::focusName(), QStringLiteral("BetAmt1"));
+    QTest::keyClicks(QApplication::focusWidget(), "5000");
+    QCOMPARE(w.sheet.BetAmt1.text(), std::string("5000"));
+    pilvo::testing::queueFaces(w.platform, {2, 3, 4});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(w.sheet.Thrown);
+    // The edit was committed against the money left (1990 - 10 - 10) before the throw.
+    QCOMPARE(w.sheet.BetAmt1.text(), std::string("1970"));
+    QCOMPARE(w.control<SpinFieldWidget>("BetAmt1")->text(), QStringLiteral("1970"));
+    QCOMPARE(w.control<QPushButton>("Button1")->text(), QStringLiteral("Ok"));
+}
+
+void WindowTest::numberKeysChooseTheBoss() {
+    ShownWindow w;
+    pilvo::testing::queueFaces(w.platform, {2, 3, 4});
+    QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
+    QCOMPARE(w.control<StatusLine>("Stat")->text(), QString::fromLatin1(pilvo::kChooseBoss));
+    QTest::keyClick(&w.window, Qt::Key_2);
+    QVERIFY(w.sheet.Dice2.isBoss());
+    QTest::keyClick(&w.window, Qt::Key_3);
+    QVERIFY(w.sheet.Dice3.isBoss() && !w.sheet.Dice2.isBoss());
+    QVERIFY(w.control<DieWidget>("Dice3")->isBoss());
+    QVERIFY(w.control("Button1")->isEnabled());
+    QVERIFY(!w.control("Dice3")->hasFocus());
+}
+
+void WindowTest::numberKeysTypeWhileBetting() {
+    ShownWindow w;
+    w.control("BetAmt2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QCOMPARE(w.control<SpinFieldWidget>("BetAmt2")->text(), QStringLiteral("1"));
+    QVERIFY(!w.sheet.Dice1.isBoss());
+}
+
+// Lists speak their entry as their name on some desktops: their hint is the description, and the
+// label beside them names them through its relation.
+void WindowTest::accessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("spoken");
+    const int name = QAccessible::Name, description = QAccessible::Description;
+    const std::tuple<const char*, int, const char*> rows[] = {
+        {"Dice1", name, "Dice One"},
+        {"Dice3", name, "Dice Three"},
+        {"Bet1", description, "Nature of the bet on the total"},
+        {"Bet3", description, "Nature of the bet on the value of both dice"},
+        {"BetAmt2", name, "Amount wagered on the properties of at least 1 dice"},
+        {"Value3b", name, "The expected value of the other normal dice"},
+        {"Button1", name, "Throw Dice"},
+        {"Label1", name, "Total of Normal Dice"},
+        {"Stat", name, "Place Bets and Throw Dice"},
+    };
+    for (const auto& [control, which, spoken] : rows)
+        QTest::newRow(control) << QString(control) << which << QString(spoken);
+}
+
+void WindowTest::accessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(int, which);
+    QFETCH(QString, spoken);
+    ShownWindow w;
+    QWidget* control = w.control(name);
+    // A field is read where the focus lands, in its edit box.
+    if (control->focusProxy()) control = control->focusProxy();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(static_cast<QAccessible::Text>(which)), spoken);
+}
+
+void WindowTest::listsAreLabelledByTheTextBeside_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("total") << "Bet1" << "Total of Normal Dice";
+    QTest::newRow("single") << "Bet2" << "Value of a Single Dice";
+    QTest::newRow("both") << "Bet3" << "Both Dices are";
+}
+
+void WindowTest::listsAreLabelledByTheTextBeside() {
+    QFETCH(QString, list);
+    QFETCH(QString, label);
+    ShownWindow w;
+    const auto relations =
+        QAccessible::queryAccessibleInterface(w.control(list))->relations(QAccessible::Label);
+    QCOMPARE(relations.size(), 1);
+    QCOMPARE(relations.first().first->text(QAccessible::Name), label);
+}
+
+void WindowTest::statusChangesAreAnnounced() {
+    ShownWindow w;
+    auto* status = w.control<StatusLine>("Stat");
+    QSignalSpy changes(status, &StatusLine::textChanged);
+    pilvo::testing::queueFaces(w.platform, {2, 3, 4});
+    QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
+    w.window.refresh();  // an unchanged text is not announced again
+    QTest::mouseClick(w.control("Dice1"), Qt::LeftButton);
+    const QString bossText = QString::fromLatin1(pilvo::kBossTexts[1]) + "  Press OK";
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.at(0).at(0).toString(), QString::fromLatin1(pilvo::kChooseBoss));
+    QCOMPARE(changes.at(1).at(0).toString(), bossText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), bossText);
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs the built game under Xvfb and saves its window as docs/screenshot.png for the README.
+# Usage: tools/screenshot.sh [path/to/pilvo-dice]   (builds the dev preset's program when none is given)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+for tool in xvfb-run xdotool import; do
+  command -v "$tool" >/dev/null || { echo "screenshot.sh needs $tool (xvfb, xdotool, imagemagick)" >&2; exit 1; }
+done
+program=${1:-build/dev/ui/pilvo-dice}
+if [[ -z ${1:-} ]]; then
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev --target pilvo-dice
+fi
+program=$(realpath "$program")
+mkdir -p docs
+# The window is grabbed without a window manager's frame: the menu bar and the client area.
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
+  "$1" & game=$!
+  trap "kill $game 2>/dev/null" EXIT
+  window=
+  for _ in $(seq 50); do
+    window=$(xdotool search --name "^Pilvo Dice$" 2>/dev/null | head -n1) && [[ -n $window ]] && break
+    sleep 0.2
+  done
+  [[ -n $window ]] || { echo "the game window did not appear" >&2; exit 1; }
+  sleep 1
+  import -window "$window" "$2"
+' _ "$program" docs/screenshot.png
+echo "saved docs/screenshot.png"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Cross-compiles the rules and their tests for Windows with mingw-w64 and runs the tests under Wine,
+# headless. The build makes `long double` 64 bits wide, as Windows compilers commonly do, so the
+# tests pass only if no rule depends on the 80-bit format; the rules' sources are also checked for
+# the standard library's random machinery and POSIX headers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  for p in "${missing[@]}"; do
+    apt-cache policy "$p" | grep -q 'Candidate: [0-9]' || { echo "no Debian package $p"; exit 1; }
+  done
+  echo "Installing: ${missing[*]}"
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Comments are stripped first: they may name what the code avoids.
+forbidden='long double|#include <random>|_distribution|#include <(unistd|pthread|dlfcn|fcntl)\.h>|#include <sys/'
+if found=$(for f in game/*.h game/*.cpp; do sed 's|//.*||' "$f" | grep -nE "$forbidden" | sed "s|^|$f:|"; done) &&
+   [[ -n "$found" ]]; then
+  echo "The rules must not depend on these:"; echo "$found"; exit 1
+fi
+
+flags="-mlong-double-64"
+echo '#include <cfloat>
+static_assert(LDBL_MANT_DIG == 53, "long double is not 64 bits wide");' |
+  x86_64-w64-mingw32-g++-posix $flags -fsyntax-only -x c++ -
+
+build=build/mingw
+cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DPILVO_BUILD_UI=OFF \
+    -DPILVO_BUILD_BENCHMARKS=OFF -DCMAKE_FIND_PACKAGE_PREFER_CONFIG=ON \
+    -DGTest_DIR="$PWD/cmake/gtest-from-source" >/dev/null
+cmake --build "$build" --target game_tests
+
+# A throw-away Wine prefix, set up quietly first; no display is needed for a console program.
+WINEPREFIX=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+export WINEPREFIX WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+wine wineboot --init >/dev/null 2>&1 || true
+wineserver -w
+status=0
+wine "$build/tests/game/game_tests.exe" --gtest_brief=1 || status=$?
+wineserver -w
+exit "$status"
