@@ -1,15 +1,45 @@
-// Start-up: the application and its title, the game window, chance seeded from the clock.
+// Start-up: the application and its title, where the help lives, chance seeded from the clock and
+// the game window. Nothing that the first frame does not need is built or read here.
 #include <QApplication>
+#include <QIcon>
 #include <chrono>
 
 #include "main_window.h"
 #include "qt_platform.h"
 
+#ifndef PILVO_DATADIR_FROM_BINDIR
+#define PILVO_DATADIR_FROM_BINDIR "../share"
+#endif
+
+namespace {
+
+constexpr auto kAppId = "io.github.pilvo.PilvoDice";
+
+// The shared data folder of the installed program; the build tree mirrors it beside the program.
+QString dataDir() {
+    return QCoreApplication::applicationDirPath() + "/" PILVO_DATADIR_FROM_BINDIR;
+}
+
+// The icons are read only when the window system asks for them.
+QIcon installedIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir()).arg(size).arg(kAppId),
+                     QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Pilvo Dice");
+    QGuiApplication::setDesktopFileName(kAppId);
+    QApplication::setWindowIcon(installedIcon());
+    const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";
+
     const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
-    QtPlatform platform(static_cast<std::uint64_t>(seed));
+    QtPlatform platform(static_cast<std::uint64_t>(seed), helpFile);
     pilvo::Tsheet sheet(platform);
     MainWindow window(sheet);
     platform.setBeforeMessage([&window] { window.refresh(); });

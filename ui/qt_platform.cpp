@@ -1,9 +1,115 @@
-// Placeholder until the services are built.
+// The machine's services: a seeded random source, message boxes in the game's style, a switch
+// for every tooltip of the application, the help window and quitting.
 #include "qt_platform.h"
 
-QtPlatform::QtPlatform(std::uint64_t seed) : random_(seed) {}
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolTip>
+#include <algorithm>
+
+#include "help_viewer.h"
+
+// Qt has no switch for all tooltips: this filter on the application swallows them while off.
+class TooltipSwitch : public QObject {
+public:
+    using QObject::QObject;
+    bool enabled = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!enabled && event->type() == QEvent::ToolTip) return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+namespace {
+
+// A box with the application title as caption, no icon and one "OK" button that Enter and Escape
+// also press. QMessageBox wraps its text at 500 pixels at most; this one wraps at half the screen's
+// width and sits in the middle of the screen.
+class GameMessageBox : public QMessageBox {
+public:
+    explicit GameMessageBox(const QString& text) {
+        setWindowTitle(QGuiApplication::applicationDisplayName());
+        setIcon(QMessageBox::NoIcon);
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        QPushButton* ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        setDefaultButton(ok);
+        setEscapeButton(ok);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        fitToScreen();
+    }
+
+private:
+    void fitToScreen() {
+        const QRect area = screen()->availableGeometry();
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            const int limit = area.width() / 2;
+            label->setWordWrap(false);
+            const int natural = label->sizeHint().width();
+            label->setWordWrap(natural > limit);
+            label->setFixedWidth(std::min(natural, limit));
+        }
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        layout()->activate();
+        const int width = layout()->totalMinimumSize().width();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(width, height);
+        QRect frame = frameGeometry();
+        frame.moveCenter(area.center());
+        move(frame.topLeft());
+    }
+};
+
+}  // namespace
+
+QtPlatform::QtPlatform(std::uint64_t seed, QString helpFile)
+    : random_(seed), helpFile_(std::move(helpFile)), tooltipSwitch_(new TooltipSwitch(qApp)) {
+    qApp->installEventFilter(tooltipSwitch_);
+}
+
+QtPlatform::~QtPlatform() {
+    qApp->removeEventFilter(tooltipSwitch_);
+    delete tooltipSwitch_;
+}
+
 int QtPlatform::Random(int n) { return random_.Random(n); }
-void QtPlatform::ShowMessage(const std::string&) {}
-void QtPlatform::SetTooltipsEnabled(bool) {}
-void QtPlatform::ShowHelp() {}
-void QtPlatform::Terminate() {}
+
+void QtPlatform::ShowMessage(const std::string& text) {
+    if (beforeMessage_) beforeMessage_();
+    GameMessageBox box(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.exec();
+}
+
+void QtPlatform::SetTooltipsEnabled(bool on) {
+    tooltipSwitch_->enabled = on;
+    if (!on) QToolTip::hideText();
+}
+
+void QtPlatform::ShowHelp() {
+    if (!helpViewer_) {
+        auto viewer = std::make_unique<HelpViewer>();
+        if (!viewer->load(helpFile_)) {
+            ShowMessage("The help file " + QDir::toNativeSeparators(helpFile_).toStdString() +
+                        " could not be found.");
+            return;
+        }
+        helpViewer_ = std::move(viewer);
+    }
+    helpViewer_->present();
+}
+
+void QtPlatform::Terminate() { QCoreApplication::quit(); }

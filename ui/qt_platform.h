@@ -1,18 +1,30 @@
 // The machine's services for the rules: chance, modal messages, tooltips, help and quitting.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform.h"
 #include "random_source.h"
 
+class HelpViewer;
+class TooltipSwitch;
+
 class QtPlatform : public pilvo::Platform {
 public:
-    explicit QtPlatform(std::uint64_t seed);
+    // helpFile is the help's contents file; it is not read until the player asks for help.
+    explicit QtPlatform(std::uint64_t seed, QString helpFile = {});
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
 
     // Runs before every message box, so the window shows the state the message speaks of.
     void setBeforeMessage(std::function<void()> hook) { beforeMessage_ = std::move(hook); }
+    const QString& helpFile() const { return helpFile_; }
+    // The help window once the player has opened it, else null.
+    HelpViewer* helpViewer() const { return helpViewer_.get(); }
 
     int Random(int n) override;
     void ShowMessage(const std::string& text) override;
@@ -22,5 +34,8 @@ public:
 
 private:
     pilvo::RandomSource random_;
+    QString helpFile_;
     std::function<void()> beforeMessage_;
+    TooltipSwitch* tooltipSwitch_ = nullptr;  // owned by the application object
+    std::unique_ptr<HelpViewer> helpViewer_;
 };
