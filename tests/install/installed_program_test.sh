@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix, checks the installed files, then starts the installed
+# program on a virtual display, opens Help Topics from its menu and closes its window.
+# Usage: installed_program_test.sh BUILD_DIR
+set -euo pipefail
+build_dir=$1
+here=$(cd "$(dirname "$0")" && pwd)
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+id=io.github.pilvo.PilvoDice
+expected=(bin/pilvo-dice share/pilvo-dice/help/contents.txt share/applications/$id.desktop
+          share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+  [[ -s $prefix/$file ]] || { echo "FAIL: not installed: $file" >&2; exit 1; }
+done
+for topic in $(grep -v '^#' "$prefix/share/pilvo-dice/help/contents.txt"); do
+  [[ -s $prefix/share/pilvo-dice/help/$topic ]] || { echo "FAIL: help topic missing: $topic" >&2; exit 1; }
+done
+
+# The program needs a real display here, not the off-screen one the widget tests use.
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash "$here/drive_program.sh" "$prefix/bin/pilvo-dice"
+echo "PASS: installed to a temporary prefix, started, showed Help Topics and quit on close"
