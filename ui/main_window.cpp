@@ -145,6 +145,11 @@ MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
     refresh();
 }
 
+// A focused field leaves as its window is torn down; by then there is nothing left to refresh.
+MainWindow::~MainWindow() {
+    for (SpinFieldWidget* field : fields_) disconnect(field, nullptr, this, nullptr);
+}
+
 void MainWindow::buildLabels(QWidget* client) {
     const std::pair<const char*, const pilvo::LabelModel*> labels[] = {
         {"lround", &sheet_.lround}, {"lbank", &sheet_.lbank},
@@ -268,6 +273,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::centreOnScreen() {
-    const QRect screen = this->screen()->availableGeometry();
-    move(screen.center() - QPoint(width() / 2, height() / 2));
+    QRect placed = frameGeometry();
+    placed.moveCenter(screen()->availableGeometry().center());
+    move(placed.topLeft());
 }

@@ -24,6 +24,7 @@ public:
     static constexpr int kClientHeight = 362;
 
     explicit MainWindow(pilvo::Tsheet& sheet, QWidget* parent = nullptr);
+    ~MainWindow() override;
     // Shows every control model as it stands.
     void refresh();
 

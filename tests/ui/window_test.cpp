@@ -45,6 +45,7 @@ void WindowTest::windowFrame() {
     QCOMPARE(w.window.centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
     QVERIFY(!w.control<QStatusBar>("Stat")->isSizeGripEnabled());
     QVERIFY(!w.window.windowIcon().isNull());
+    QCOMPARE(w.window.frameGeometry().center(), w.window.screen()->availableGeometry().center());
     // The first show started a Small Change game before anything was drawn.
     QCOMPARE(w.control<QLabel>("lbank")->text(), QStringLiteral("Bank: $50010"));
     QCOMPARE(w.control<QComboBox>("Bet1")->count(), 10);
