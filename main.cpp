@@ -34,9 +34,9 @@ QIcon installedIcon() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Pilvo Dice");
+    const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";
     QGuiApplication::setDesktopFileName(kAppId);
     QApplication::setWindowIcon(installedIcon());
-    const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";
 
     const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
     QtPlatform platform(static_cast<std::uint64_t>(seed), helpFile);
