@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the built game under Xvfb and saves its window as docs/screenshot.png for the README.
+# Runs the built game under Xvfb, plays the start of a round and saves the window as docs/screenshot.png.
 # Usage: tools/screenshot.sh [path/to/pilvo-dice]   (builds the dev preset's program when none is given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +24,11 @@ xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
   done
   [[ -n $window ]] || { echo "the game window did not appear" >&2; exit 1; }
   sleep 1
+  # A round under way: throw the dice, then make the second die the boss.
+  xdotool windowfocus --sync "$window" key alt+t
+  sleep 0.5
+  xdotool key 2
+  sleep 0.5
   import -window "$window" "$2"
 ' _ "$program" docs/screenshot.png
 echo "saved docs/screenshot.png"

@@ -2,12 +2,14 @@
 // every refresh, and turns the player's clicks, picks and keys into calls of the rules' handlers.
 #include "main_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -250,6 +252,11 @@ void MainWindow::buildLabelBuddies() {
 }
 
 void MainWindow::refresh() {
+    // Moving the focus below makes a field leave, which asks for a refresh of its own; this one
+    // shows everything anyway.
+    if (refreshing_) return;
+    const QScopedValueRollback busy(refreshing_, true);
+    parkFocusBeforeClosing();
     for (const auto& [label, model] : labels_) showLabel(label, *model);
     for (int n = 1; n <= 3; ++n) dice_[static_cast<std::size_t>(n - 1)]->showModel(sheet_.die(n));
     for (int c = 1; c <= 3; ++c) showList(lists_[static_cast<std::size_t>(c - 1)], sheet_.betList(c));
@@ -260,6 +267,29 @@ void MainWindow::refresh() {
     for (const auto& [action, model] : levels_) action->setChecked(model->checked);
     const bool choosing = sheet_.Thrown && sheet_.Dice1.enabled;
     for (QShortcut* key : diceKeys_) key->setEnabled(choosing);
+}
+
+// Qt hands the focus on when its control is disabled or hidden, which could enter an amount field
+// and raise its focus event, a rule the player never asked for. Instead the focus goes to the
+// button when the button stays enabled, and nowhere otherwise.
+void MainWindow::parkFocusBeforeClosing() {
+    QWidget* control = QApplication::focusWidget();
+    while (control && control->parentWidget() != centralWidget()) control = control->parentWidget();
+    if (!control || staysOpen(control)) return;
+    if (sheet_.Button1.enabled)
+        button_->setFocus(Qt::OtherFocusReason);
+    else
+        QApplication::focusWidget()->clearFocus();
+}
+
+bool MainWindow::staysOpen(QWidget* control) const {
+    if (control == button_) return sheet_.Button1.enabled;
+    for (int c = 1; c <= 3; ++c) {
+        if (control == lists_[static_cast<std::size_t>(c - 1)])
+            return sheet_.betList(c).enabled && sheet_.betList(c).visible;
+    }
+    if (auto* field = qobject_cast<SpinFieldWidget*>(control)) return field->modelOpen();
+    return true;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -40,9 +40,12 @@ private:
     void buildTabOrder();
     void buildLabelBuddies();
     void centreOnScreen();
+    void parkFocusBeforeClosing();
+    bool staysOpen(QWidget* control) const;
 
     pilvo::Tsheet& sheet_;
     bool shown_ = false;
+    bool refreshing_ = false;
     std::vector<std::pair<QLabel*, const pilvo::LabelModel*>> labels_;
     std::array<DieWidget*, 3> dice_{};
     std::array<QComboBox*, 3> lists_{};

@@ -6,12 +6,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace {
 
-constexpr int kButtonWidth = 15;
+constexpr int kButtonWidth = 14;
 
 // A window losing activation or a menu opening does not take the field's focus away for good:
 // the field neither leaves nor is entered again.
@@ -27,12 +28,18 @@ bool isKeyboardFocus(const QFocusEvent* event) {
 }  // namespace
 
 SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
-    : QWidget(parent), model_(model), edit_(new QLineEdit(this)), up_(makeButton(Qt::UpArrow)),
+    : QFrame(parent), model_(model), edit_(new QLineEdit(this)), up_(makeButton(Qt::UpArrow)),
       down_(makeButton(Qt::DownArrow)) {
     // Tab reaches the field (through its edit box), but a click on a button must not give it the
     // focus, so the field itself takes no click focus.
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(edit_);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The buttons keep the ordinary window colour, whatever colour the window around them has.
+    QPalette plain = palette();
+    plain.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    setPalette(plain);
+    edit_->setFrame(false);
     // Pasted text obeys the same characters as typed text.
     edit_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9+\\- ]*")), edit_));
@@ -90,7 +97,7 @@ bool SpinFieldWidget::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
 }
 
 // Returns true when the key was used up here: a step, or a refused character.
@@ -123,11 +130,21 @@ void SpinFieldWidget::focusLeft(QFocusEvent* event) {
     emit modelChanged();
 }
 
+// The edit box's white runs under the buttons, inside one thin border around the whole field.
+void SpinFieldWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Dark : QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void SpinFieldWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int editWidth = width() - kButtonWidth;
-    const int half = height() / 2;
-    edit_->setGeometry(0, 0, editWidth, height());
-    up_->setGeometry(editWidth, 0, kButtonWidth, half);
-    down_->setGeometry(editWidth, half, kButtonWidth, height() - half);
+    QFrame::resizeEvent(event);
+    const QRect inside = contentsRect();
+    const int editWidth = inside.width() - kButtonWidth;
+    const int half = inside.height() / 2;
+    edit_->setGeometry(inside.left(), inside.top(), editWidth, inside.height());
+    up_->setGeometry(inside.left() + editWidth, inside.top(), kButtonWidth, half);
+    down_->setGeometry(inside.left() + editWidth, inside.top() + half, kButtonWidth,
+                       inside.height() - half);
 }

@@ -1,16 +1,16 @@
 // A numeric edit field with up and down buttons, bound to a spin field model of the rules.
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 #include "controls.h"
 
 class QLineEdit;
 class QToolButton;
 
-// The edit box takes the focus; the buttons sit beside it, not inside it, so that clicking them
-// never hands the focus to the field.
-class SpinFieldWidget : public QWidget {
+// One frame holds a frameless edit box, which takes the focus, and the buttons beside it; they are
+// not inside the edit box, so that clicking them never hands the focus to the field.
+class SpinFieldWidget : public QFrame {
     Q_OBJECT
 public:
     explicit SpinFieldWidget(pilvo::SpinField& model, QWidget* parent = nullptr);
@@ -20,6 +20,8 @@ public:
     // Gives the hint as tooltip and as the name assistive technology reads for the field.
     void setHint(const QString& hint);
     QString text() const;
+    // Whether the model has the field shown and enabled, before the field itself shows it.
+    bool modelOpen() const { return model_.enabled && model_.visible; }
     QLineEdit* editor() const { return edit_; }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
@@ -30,6 +32,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

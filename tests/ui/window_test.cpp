@@ -29,6 +29,7 @@ private slots:
     void kindNineShowsItsRowOnly();
     void keyboardThrowCommitsPendingEdit();
     void numberKeysChooseTheBoss();
+    void keyboardRoundEntersNoField();
     void numberKeysTypeWhileBetting();
     void accessibleNames_data();
     void accessibleNames();
@@ -203,6 +204,27 @@ void WindowTest::numberKeysChooseTheBoss() {
     QVERIFY(w.control<DieWidget>("Dice3")->isBoss());
     QVERIFY(w.control("Button1")->isEnabled());
     QVERIFY(!w.control("Dice3")->hasFocus());
+}
+
+// Throwing disables the focused list; the focus must not wander into an amount field, whose focus
+// event would bound it by the money left.
+void WindowTest::keyboardRoundEntersNoField() {
+    ShownWindow w;
+    pilvo::testing::queueFaces(w.platform, {2, 3, 4});
+    QTest::keyClick(w.control("Bet1"), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(w.sheet.Thrown);
+    for (int c = 1; c <= 3; ++c) {
+        QCOMPARE(w.sheet.betAmount(c).upper(), 2000);
+        QVERIFY(!w.sheet.betAmount(c).focused());
+    }
+    QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isEnabled());
+    QTest::keyClick(&w.window, Qt::Key_2);
+    QVERIFY(w.sheet.Dice2.isBoss());
+    QTest::keyClick(&w.window, Qt::Key_Tab);
+    QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!w.sheet.Thrown);
+    QCOMPARE(w.sheet.RoundNo, 1);
 }
 
 void WindowTest::numberKeysTypeWhileBetting() {
