@@ -77,14 +77,12 @@ private:
 }  // namespace
 
 QtPlatform::QtPlatform(std::uint64_t seed, QString helpFile)
-    : random_(seed), helpFile_(std::move(helpFile)), tooltipSwitch_(new TooltipSwitch(qApp)) {
-    qApp->installEventFilter(tooltipSwitch_);
+    : random_(seed), helpFile_(std::move(helpFile)), tooltipSwitch_(std::make_unique<TooltipSwitch>()) {
+    qApp->installEventFilter(tooltipSwitch_.get());
 }
 
-QtPlatform::~QtPlatform() {
-    qApp->removeEventFilter(tooltipSwitch_);
-    delete tooltipSwitch_;
-}
+// A deleted filter leaves the application's list by itself.
+QtPlatform::~QtPlatform() = default;
 
 int QtPlatform::Random(int n) { return random_.Random(n); }
 

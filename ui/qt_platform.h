@@ -12,6 +12,7 @@
 class HelpViewer;
 class TooltipSwitch;
 
+// Needs the application object, on which it watches for tooltips.
 class QtPlatform : public pilvo::Platform {
 public:
     // helpFile is the help's contents file; it is not read until the player asks for help.
@@ -36,6 +37,6 @@ private:
     pilvo::RandomSource random_;
     QString helpFile_;
     std::function<void()> beforeMessage_;
-    TooltipSwitch* tooltipSwitch_ = nullptr;  // owned by the application object
+    std::unique_ptr<TooltipSwitch> tooltipSwitch_;  // an event filter on the application
     std::unique_ptr<HelpViewer> helpViewer_;
 };
