@@ -10,15 +10,15 @@ namespace {
 using Handler = void (pilvo::Tsheet::*)();
 
 struct Item {
-    const char* name;
-    const char* caption;  // nullptr for a separator
-    Handler handler;
-    bool checkable;
+    const char* name = nullptr;
+    const char* caption = nullptr;  // nullptr for a separator
+    Handler handler = nullptr;
+    bool checkable = false;
 };
 
 struct Menu {
-    const char* name;
-    const char* caption;
+    const char* name = nullptr;
+    const char* caption = nullptr;
     std::initializer_list<Item> items;
 };
 

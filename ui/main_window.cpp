@@ -23,9 +23,9 @@
 namespace {
 
 struct Place {
-    const char* name;
-    QRect rect;       // in the client area; labels take only the top-left corner
-    const char* hint;  // the tooltip and accessible name; nullptr for none
+    const char* name = nullptr;
+    QRect rect;                  // in the client area; labels take only the top-left corner
+    const char* hint = nullptr;  // the tooltip and accessible name; nullptr for none
 };
 
 const Place kPlaces[] = {
