@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -19,73 +18,18 @@
 #include "main_menu.h"
 #include "spin_field_widget.h"
 #include "status_line.h"
+#include "window_layout.h"
 
 namespace {
-
-struct Place {
-    const char* name = nullptr;
-    QRect rect;                  // in the client area; labels take only the top-left corner
-    const char* hint = nullptr;  // the tooltip and accessible name; nullptr for none
-};
-
-const Place kPlaces[] = {
-    {"lround", {344, 16, 38, 13}, nullptr},
-    {"lbank", {344, 34, 49, 13}, nullptr},
-    {"lprevious", {344, 58, 106, 13}, nullptr},
-    {"lcurrent", {344, 72, 98, 13}, nullptr},
-    {"Dice1", {56, 32, 66, 66}, "Dice One"},
-    {"Dice2", {148, 32, 66, 66}, "Dice Two"},
-    {"Dice3", {248, 32, 66, 66}, "Dice Three"},
-    {"Label1", {32, 112, 118, 13}, nullptr},
-    {"Label5", {248, 112, 30, 13}, nullptr},
-    {"Bet1", {56, 128, 145, 21}, "Nature of the bet on the total"},
-    {"BetAmt1", {224, 128, 73, 21}, "Amount wagered on the properties of dice total"},
-    {"Label4", {320, 132, 45, 13}, nullptr},
-    {"Value1", {376, 128, 41, 21}, "The Total you expect"},
-    {"Label2", {32, 160, 128, 13}, nullptr},
-    {"Bet2", {56, 176, 145, 21}, "Nature of the bet on a single dice"},
-    {"BetAmt2", {224, 176, 73, 21}, "Amount wagered on the properties of at least 1 dice"},
-    {"Label6", {320, 180, 42, 13}, nullptr},
-    {"Value2", {376, 176, 41, 21}, "The expected value of one of the normal dice"},
-    {"Label3", {32, 208, 85, 13}, nullptr},
-    {"Bet3", {56, 224, 145, 21}, "Nature of the bet on the value of both dice"},
-    {"BetAmt3", {224, 224, 73, 21}, "Amount wagered on the properties of Both dice"},
-    {"Label7", {320, 228, 48, 13}, nullptr},
-    {"Value3a", {376, 224, 41, 21}, "The expected value of one of the normal dice"},
-    {"Value3b", {424, 224, 41, 21}, "The expected value of the other normal dice"},
-    {"Button1", {32, 264, 457, 65}, nullptr},
-    {"Stat", {0, 343, 526, 19}, nullptr},
-};
-
-const Place& placeOf(const QString& name) {
-    for (const Place& p : kPlaces) {
-        if (name == QLatin1String(p.name)) return p;
-    }
-    Q_UNREACHABLE();
-}
 
 // Names the widget, puts it at its place and gives it its hint.
 template <typename W>
 W* placed(W* widget, const QString& name) {
-    const Place& place = placeOf(name);
-    widget->setObjectName(name);
-    widget->setGeometry(place.rect);
-    if (place.hint) {
-        widget->setToolTip(QString::fromLatin1(place.hint));
-        widget->setAccessibleName(QString::fromLatin1(place.hint));
-    }
+    window_layout::place(*widget, name);
     return widget;
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-// The system's sans-serif UI face at the window's 11-pixel size.
-QFont windowFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
 
 void showLabel(QLabel* label, const pilvo::LabelModel& model) {
     const QString text = qs(model.caption);
@@ -123,8 +67,8 @@ MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
     setWindowIcon(pilvo::art::windowIcon());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(kClientWidth, kClientHeight);
-    client->setFont(windowFont());
+    client->setFixedSize(window_layout::kClientWidth, window_layout::kClientHeight);
+    client->setFont(window_layout::windowFont());
     QPalette green = client->palette();
     green.setColor(QPalette::Window, QColor(0, 128, 0));
     client->setPalette(green);
@@ -160,7 +104,7 @@ void MainWindow::buildLabels(QWidget* client) {
         {"Label4", &sheet_.Label4}, {"Label5", &sheet_.Label5}, {"Label6", &sheet_.Label6},
         {"Label7", &sheet_.Label7},
     };
-    QFont bold = windowFont();
+    QFont bold = window_layout::windowFont();
     bold.setBold(true);
     for (const auto& [name, model] : labels) {
         auto* label = placed(new QLabel(client), QLatin1String(name));

@@ -20,9 +20,6 @@ class StatusLine;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 526;
-    static constexpr int kClientHeight = 362;
-
     explicit MainWindow(pilvo::Tsheet& sheet, QWidget* parent = nullptr);
     ~MainWindow() override;
     // Shows every control model as it stands.

@@ -1,0 +1,21 @@
+// Where each control of the game window sits, the hint it shows, and the window's font.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace window_layout {
+
+inline constexpr int kClientWidth = 526;
+inline constexpr int kClientHeight = 362;
+
+// Names the control, puts it at its place in the client area and gives it its hint as tooltip
+// and accessible name. Labels size themselves to their text afterwards.
+void place(QWidget& control, const QString& name);
+
+// The system's sans-serif UI face, 11 pixels high.
+QFont windowFont();
+
+}  // namespace window_layout
