@@ -64,7 +64,8 @@ MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       sheet_(sheet) {
     setWindowTitle(QStringLiteral("Pilvo Dice"));
-    setWindowIcon(pilvo::art::windowIcon());
+    // The installed icons, when start-up found them, are the window's too; else it paints its own.
+    if (QApplication::windowIcon().availableSizes().isEmpty()) setWindowIcon(pilvo::art::windowIcon());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(window_layout::kClientWidth, window_layout::kClientHeight);

@@ -50,34 +50,54 @@ void WindowTest::windowFrame() {
     // The first show started a Small Change game before anything was drawn.
     QCOMPARE(w.control<QLabel>("lbank")->text(), QStringLiteral("Bank: $50010"));
     QCOMPARE(w.control<QComboBox>("Bet1")->count(), 10);
+    QVERIFY(!(w.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    for (const char* list : {"Bet1", "Bet2", "Bet3"}) {
+        QVERIFY(!w.control<QComboBox>(list)->isEditable());
+        QCOMPARE(w.control<QComboBox>(list)->maxVisibleItems(), 10);
+    }
 }
 
 void WindowTest::controlPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
-    const std::pair<const char*, QRect> places[] = {
-        {"Dice1", {56, 32, 66, 66}},      {"Dice2", {148, 32, 66, 66}},
-        {"Dice3", {248, 32, 66, 66}},     {"Bet1", {56, 128, 145, 21}},
-        {"BetAmt1", {224, 128, 73, 21}},  {"Value1", {376, 128, 41, 21}},
-        {"Bet2", {56, 176, 145, 21}},     {"BetAmt2", {224, 176, 73, 21}},
-        {"Value2", {376, 176, 41, 21}},   {"Bet3", {56, 224, 145, 21}},
-        {"BetAmt3", {224, 224, 73, 21}},  {"Value3a", {376, 224, 41, 21}},
-        {"Value3b", {424, 224, 41, 21}},  {"Button1", {32, 264, 457, 65}},
-        {"Stat", {0, 343, 526, 19}},
+    QTest::addColumn<QString>("hint");
+    const std::tuple<const char*, QRect, const char*> places[] = {
+        {"Dice1", {56, 32, 66, 66}, "Dice One"},
+        {"Dice2", {148, 32, 66, 66}, "Dice Two"},
+        {"Dice3", {248, 32, 66, 66}, "Dice Three"},
+        {"Bet1", {56, 128, 145, 21}, "Nature of the bet on the total"},
+        {"BetAmt1", {224, 128, 73, 21}, "Amount wagered on the properties of dice total"},
+        {"Value1", {376, 128, 41, 21}, "The Total you expect"},
+        {"Bet2", {56, 176, 145, 21}, "Nature of the bet on a single dice"},
+        {"BetAmt2", {224, 176, 73, 21}, "Amount wagered on the properties of at least 1 dice"},
+        {"Value2", {376, 176, 41, 21}, "The expected value of one of the normal dice"},
+        {"Bet3", {56, 224, 145, 21}, "Nature of the bet on the value of both dice"},
+        {"BetAmt3", {224, 224, 73, 21}, "Amount wagered on the properties of Both dice"},
+        {"Value3a", {376, 224, 41, 21}, "The expected value of one of the normal dice"},
+        {"Value3b", {424, 224, 41, 21}, "The expected value of the other normal dice"},
+        {"Button1", {32, 264, 457, 65}, ""},
+        {"Stat", {0, 343, 526, 19}, ""},
         // Labels size to their text: only their top-left corner is fixed.
-        {"lround", {344, 16, 0, 0}},      {"lbank", {344, 34, 0, 0}},
-        {"lprevious", {344, 58, 0, 0}},   {"lcurrent", {344, 72, 0, 0}},
-        {"Label1", {32, 112, 0, 0}},      {"Label5", {248, 112, 0, 0}},
-        {"Label4", {320, 132, 0, 0}},     {"Label2", {32, 160, 0, 0}},
-        {"Label6", {320, 180, 0, 0}},     {"Label3", {32, 208, 0, 0}},
-        {"Label7", {320, 228, 0, 0}},
+        {"lround", {344, 16, 0, 0}, ""},
+        {"lbank", {344, 34, 0, 0}, ""},
+        {"lprevious", {344, 58, 0, 0}, ""},
+        {"lcurrent", {344, 72, 0, 0}, ""},
+        {"Label1", {32, 112, 0, 0}, ""},
+        {"Label5", {248, 112, 0, 0}, ""},
+        {"Label4", {320, 132, 0, 0}, ""},
+        {"Label2", {32, 160, 0, 0}, ""},
+        {"Label6", {320, 180, 0, 0}, ""},
+        {"Label3", {32, 208, 0, 0}, ""},
+        {"Label7", {320, 228, 0, 0}, ""},
     };
-    for (const auto& [name, place] : places) QTest::newRow(name) << QString(name) << place;
+    for (const auto& [name, place, hint] : places)
+        QTest::newRow(name) << QString(name) << place << QString(hint);
 }
 
 void WindowTest::controlPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
+    QFETCH(QString, hint);
     ShownWindow w;
     QWidget* control = w.control(name);
     QCOMPARE(control->parentWidget(), w.window.centralWidget());
@@ -85,6 +105,7 @@ void WindowTest::controlPlaces() {
         QCOMPARE(control->pos(), place.topLeft());
     else
         QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->toolTip(), hint);
 }
 
 void WindowTest::labelsSizeToTheirText() {
