@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -46,8 +48,8 @@ SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textEdited, this,
             [this](const QString& text) { model_.edit(text.toStdString()); });
-    connect(up_, &QToolButton::clicked, this, [this] { step(true); });
-    connect(down_, &QToolButton::clicked, this, [this] { step(false); });
+    connectStepping(up_, true);
+    connectStepping(down_, false);
     showModel();
 }
 
@@ -57,6 +59,20 @@ QToolButton* SpinFieldWidget::makeButton(Qt::ArrowType arrow) {
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     return button;
+}
+
+// A button steps at once when pressed, then at every repeat while held; each repeat and the
+// release end with a click that has already been stepped for. A click without a press (from
+// assistive technology) steps by itself.
+void SpinFieldWidget::connectStepping(QToolButton* button, bool up) {
+    auto steppedOnPress = std::make_shared<bool>(false);
+    connect(button, &QToolButton::pressed, this, [this, up, steppedOnPress] {
+        *steppedOnPress = true;
+        step(up);
+    });
+    connect(button, &QToolButton::clicked, this, [this, up, steppedOnPress] {
+        if (!std::exchange(*steppedOnPress, false)) step(up);
+    });
 }
 
 void SpinFieldWidget::showModel() {

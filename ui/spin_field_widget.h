@@ -37,6 +37,7 @@ protected:
 
 private:
     QToolButton* makeButton(Qt::ArrowType arrow);
+    void connectStepping(QToolButton* button, bool up);
     void step(bool up);
     bool keyPressed(QKeyEvent* event);
     void focusEntered(QFocusEvent* event);

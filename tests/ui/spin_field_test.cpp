@@ -1,4 +1,5 @@
 // The amount and value fields: bounds on entry, typing, leaving, stepping by keys and buttons.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -17,6 +18,8 @@ private slots:
     void typing();
     void buttonsStepWithoutTakingFocus_data();
     void buttonsStepWithoutTakingFocus();
+    void buttonStepsAtOnceAndRepeats_data();
+    void buttonStepsAtOnceAndRepeats();
     void arrowKeysStep_data();
     void arrowKeysStep();
     void keyboardFocusSelectsAll_data();
@@ -119,6 +122,31 @@ void SpinFieldTest::buttonsStepWithoutTakingFocus() {
     QTest::mouseClick(field->downButton(), Qt::LeftButton);
     QCOMPARE(field->text().toInt(), steps.last().toInt() - 10);
     QVERIFY(field->upButton()->autoRepeat());
+}
+
+// Each row presses the up button of BetAmt3 (10, never entered) and holds it until the amount
+// reaches at least `reached`; releasing adds no step of its own.
+void SpinFieldTest::buttonStepsAtOnceAndRepeats_data() {
+    QTest::addColumn<int>("reached");
+    QTest::newRow("pressed") << 20;
+    QTest::newRow("held") << 50;
+}
+
+void SpinFieldTest::buttonStepsAtOnceAndRepeats() {
+    QFETCH(int, reached);
+    ShownWindow w;
+    auto* field = w.control<SpinFieldWidget>("BetAmt3");
+    QToolButton* up = field->upButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QCOMPARE(field->text().toInt(), 20);
+    QTRY_VERIFY_WITH_TIMEOUT(field->text().toInt() >= reached, 5000);
+    const int held = field->text().toInt();
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QCOMPARE(field->text().toInt(), held);
+    // Assistive technology presses without a mouse, one step a press.
+    QAccessible::queryAccessibleInterface(up)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(field->text().toInt(), held + 10);
 }
 
 void SpinFieldTest::arrowKeysStep_data() {
