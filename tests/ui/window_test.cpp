@@ -1,5 +1,6 @@
 // The game window: places of the controls, keyboard order, kind 9 rows, keyboard play, and what
 // assistive technology is told.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +28,7 @@ private slots:
     void tabOrder();
     void kindNineShowsItsRowOnly_data();
     void kindNineShowsItsRowOnly();
+    void kindNineWaitsForAPickAfterPlayerRound();
     void keyboardThrowCommitsPendingEdit();
     void numberKeysChooseTheBoss();
     void keyboardRoundEntersNoField();
@@ -195,6 +197,28 @@ void WindowTest::kindNineShowsItsRowOnly() {
     QCOMPARE(bets->currentIndex(), 0);
     QCOMPARE(states(row), all(row, false));
     QCOMPARE(states(others), othersBefore);
+}
+
+// After a round in which the player chose the boss, a row still on kind 9 keeps its value field
+// shown but closed until the player picks in its list again, even the same entry.
+void WindowTest::kindNineWaitsForAPickAfterPlayerRound() {
+    ShownWindow w;
+    auto* bets = w.control<QComboBox>("Bet1");
+    QTest::keyClick(bets, Qt::Key_End);
+    pilvo::testing::queueFaces(w.platform, {2, 3, 4});
+    QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
+    QTest::mouseClick(w.control("Dice1"), Qt::LeftButton);
+    QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
+    QCOMPARE(w.sheet.RoundNo, 1);
+    QWidget* value = w.control("Value1");
+    QVERIFY(value->isVisible() && !value->isEnabled());
+    bets->showPopup();
+    QAbstractItemView* entries = bets->view();
+    QTRY_VERIFY(entries->isVisible());
+    const QRect nine = entries->visualRect(entries->model()->index(9, 0));
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, nine.center());
+    QTRY_VERIFY(value->isEnabled());
+    QCOMPARE(bets->currentIndex(), 9);
 }
 
 void WindowTest::keyboardThrowCommitsPendingEdit() {
