@@ -56,6 +56,7 @@ SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
 QToolButton* SpinFieldWidget::makeButton(Qt::ArrowType arrow) {
     auto* button = new QToolButton(this);
     button->setArrowType(arrow);
+    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Up") : QStringLiteral("Down"));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     return button;
