@@ -79,8 +79,11 @@ void DieWidgetTest::pictureSitsOnTheDieColour() {
     DieWidget die;
     QCOMPARE(die.size(), QSize(66, 66));
     const QImage image = picture(die, model(3, boss));
-    for (QPoint corner : {QPoint(0, 0), QPoint(65, 0), QPoint(0, 65), QPoint(65, 65)})
-        QCOMPARE(image.pixelColor(corner), colour);
+    // The one-pixel margin around the picture is all the die's colour.
+    for (int i = 0; i < 66; ++i) {
+        for (QPoint edge : {QPoint(i, 0), QPoint(i, 65), QPoint(0, i), QPoint(65, i)})
+            QCOMPARE(image.pixelColor(edge), colour);
+    }
     // The die itself is white, with black pips.
     int white = 0, black = 0;
     for (int y = 0; y < image.height(); ++y) {
