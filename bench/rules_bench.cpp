@@ -92,6 +92,15 @@ void BM_GetPayoff(benchmark::State& state) {
 }
 BENCHMARK(BM_GetPayoff);
 
+// The expected payoff for a boss of 6: 21 payoffs of three bets each.
+void BM_GetExpPayoff(benchmark::State& state) {
+    OpenedGame game;
+    AllocationProbe probe;
+    for (auto _ : state) benchmark::DoNotOptimize(game.sheet.GetExpPayoff());
+    probe.report(state);
+}
+BENCHMARK(BM_GetExpPayoff);
+
 // The house's worst case: every die shows 6, so each candidate costs a full expected payoff.
 void BM_EvaluateOptions_ThreeSixes(benchmark::State& state) {
     OpenedGame game;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the rules' benchmarks in Release and runs them. Times are reported as ratios to Calc's,
-# measured in the same run; fails when Calc, GetPayoff or the house's choice allocate.
+# measured in the same run; fails when Calc, a payoff or the house's choice allocates.
 # Extra arguments go to the benchmark program, e.g. --benchmark_min_time=0.01 for a quick run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +26,7 @@ awk -F, '
     for (i = 1; i <= n; ++i) {
       name = order[i]
       printf "%-32s %14.2f %10.2f\n", name, cpu[name] / cpu["BM_Calc"], allocs[name]
-      if (name ~ /^BM_(Calc|GetPayoff|EvaluateOptions)/ && allocs[name] >= 0.5) {
+      if (name ~ /^BM_(Calc|GetPayoff|GetExpPayoff|EvaluateOptions)/ && allocs[name] >= 0.5) {
         print "  " name " allocates on its hot path"; bad = 1
       }
     }
