@@ -53,9 +53,9 @@ peak_rss() {
 
 bench="$build/bench/startup"
 bare_ir=$(instructions "$bench/bare-window-first-frame")
-game_ir=$(instructions "$bench/pilvo-dice-first-frame")
+game_ir=$(instructions "$build/ui/pilvo-dice-first-frame")
 bare_rss=$(peak_rss "$bench/bare-window-first-frame")
-game_rss=$(peak_rss "$bench/pilvo-dice-first-frame")
+game_rss=$(peak_rss "$build/ui/pilvo-dice-first-frame")
 
 verdict=0
 report() {  # name, game, bare, unit, target ratio
