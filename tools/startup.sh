@@ -4,7 +4,10 @@
 # each reported as a ratio to the bare window. Then the idle check: the program as shipped, left
 # alone with its window open, must use no CPU and wake up not once in ten seconds.
 # Exits non-zero when a ratio is over its target or the program is not idle.
+# With --idle-only, only the idle check runs.
 set -euo pipefail
+idle_only=false
+[[ "${1:-}" == --idle-only ]] && idle_only=true
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 packages=(valgrind xvfb xdotool time)
@@ -21,7 +24,9 @@ fi
 build=build/startup
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVO_BUILD_TESTS=OFF \
     -DPILVO_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target pilvo-dice pilvo-dice-first-frame bare-window-first-frame >/dev/null
+targets=(pilvo-dice)
+$idle_only || targets+=(pilvo-dice-first-frame bare-window-first-frame)
+cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 tmp=$(mktemp -d)
 xvfb_pid=""
@@ -41,8 +46,11 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-bus"
 
 instructions() {
   valgrind --tool=callgrind --callgrind-out-file="$tmp/callgrind.%p" "$1" 2>"$tmp/valgrind.log" >/dev/null
-  [[ $(ls "$tmp"/callgrind.* | wc -l) -eq 1 ]] || { echo "$1 started other processes"; exit 1; }
+  # One output file, or the count would include processes the program started.
+  local outputs
+  outputs=$(ls "$tmp"/callgrind.* | wc -l)
   rm -f "$tmp"/callgrind.*
+  ((outputs == 1)) || { echo "$1 started other processes" >&2; return; }
   sed -n 's/.*Collected : \([0-9]*\)$/\1/p' "$tmp/valgrind.log"
 }
 
@@ -51,22 +59,22 @@ peak_rss() {
   for _ in 1 2 3; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done | sort -n | head -1
 }
 
-bench="$build/bench/startup"
-bare_ir=$(instructions "$bench/bare-window-first-frame")
-game_ir=$(instructions "$build/ui/pilvo-dice-first-frame")
-bare_rss=$(peak_rss "$bench/bare-window-first-frame")
-game_rss=$(peak_rss "$build/ui/pilvo-dice-first-frame")
-
 verdict=0
 report() {  # name, game, bare, unit, target ratio
   local ratio
+  [[ -n "$2" && -n "$3" ]] || { echo "$1: no measurement"; verdict=1; return; }
   ratio=$(awk -v g="$2" -v b="$3" 'BEGIN { printf "%.2f", g / b }')
   printf '%-22s %12s %s  bare window %12s %s  ratio %s (target at most %s)\n' "$1" "$2" "$4" "$3" "$4" "$ratio" "$5"
   awk -v r="$ratio" -v t="$5" 'BEGIN { exit !(r > t) }' && verdict=1 || true
 }
-echo "Start-up to the first painted frame:"
-report "instructions" "$game_ir" "$bare_ir" "" 1.4
-report "peak RSS" "$game_rss" "$bare_rss" "KB" 1.2
+
+startup_ratios() {
+  local bare="$build/bench/startup/bare-window-first-frame" game="$build/ui/pilvo-dice-first-frame"
+  echo "Start-up to the first painted frame:"
+  report "instructions" "$(instructions "$game")" "$(instructions "$bare")" "" 1.4
+  report "peak RSS" "$(peak_rss "$game")" "$(peak_rss "$bare")" "KB" 1.2
+}
+$idle_only || startup_ratios
 
 # Idle: CPU time in ticks and wake-ups (context switches of every thread) over ten seconds.
 usage() {
