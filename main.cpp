@@ -20,10 +20,12 @@ QString dataDir() {
     return QCoreApplication::applicationDirPath() + "/" PILVO_DATADIR_FROM_BINDIR;
 }
 
-// The icons are read only when the window system asks for them.
+// The sizes a title bar, taskbar or window switcher takes from the window itself. Each is decoded
+// before the first frame, so the large ones are left to the desktop entry's icon, which the shell
+// finds by name.
 QIcon installedIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir()).arg(size).arg(kAppId),
                      QSize(size, size));
     return icon;

@@ -1,4 +1,6 @@
 // The house's choice of boss: the die whose effect pays the player least.
+#include <optional>
+
 #include "sheet_rules.h"
 
 namespace pilvo {
@@ -17,8 +19,11 @@ Money Tsheet::GetExpPayoff() const {
 }
 
 void Tsheet::EvaluateOptions() {
-    auto payoffAsBoss = [this](const DieModel& boss, const DieModel& a, const DieModel& b) {
-        return boss.face == 6 ? GetExpPayoff() : GetPayoff(boss.face, a.face, b.face);
+    std::optional<Money> rethrow;  // the same estimate for every die showing 6, worked out once
+    auto payoffAsBoss = [this, &rethrow](const DieModel& boss, const DieModel& a, const DieModel& b) {
+        if (boss.face != 6) return GetPayoff(boss.face, a.face, b.face);
+        if (!rethrow) rethrow = GetExpPayoff();
+        return *rethrow;
     };
     const Money p1 = payoffAsBoss(Dice1, Dice2, Dice3);
     const Money p2 = payoffAsBoss(Dice2, Dice1, Dice3);

@@ -72,7 +72,7 @@ void paintDie(QPainter& painter, const QRectF& box, int face) {
 
 QIcon windowIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
