@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the game need on Debian 12, and nothing twice.
+# Package names given as arguments are installed as well, for the tools that need more.
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
           libbenchmark-dev xvfb xauth desktop-file-utils appstream xdotool python3-xlib
-          librsvg2-bin dpkg-dev)
+          librsvg2-bin dpkg-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+((${#missing[@]})) || exit 0
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+for p in "${missing[@]}"; do
+  apt-cache policy "$p" | grep -q 'Candidate: [0-9]' || { echo "no Debian package $p" >&2; exit 1; }
+done
+echo "Installing: ${missing[*]}"
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

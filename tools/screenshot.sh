@@ -3,9 +3,7 @@
 # Usage: tools/screenshot.sh [path/to/pilvo-dice]   (builds the dev preset's program when none is given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for tool in xvfb-run xdotool import; do
-  command -v "$tool" >/dev/null || { echo "screenshot.sh needs $tool (xvfb, xdotool, imagemagick)" >&2; exit 1; }
-done
+bash tools/deps.sh imagemagick
 program=${1:-build/dev/ui/pilvo-dice}
 if [[ -z ${1:-} ]]; then
   cmake --preset dev >/dev/null

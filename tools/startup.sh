@@ -9,17 +9,7 @@ set -euo pipefail
 idle_only=false
 [[ "${1:-}" == --idle-only ]] && idle_only=true
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
-packages=(valgrind xvfb xdotool time)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash tools/deps.sh valgrind time
 
 build=build/startup
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVO_BUILD_TESTS=OFF \

@@ -3,17 +3,7 @@
 # the compile commands of a clang configure; exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
-packages=(clang-14 clang-tidy-14)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash tools/deps.sh clang-14 clang-tidy-14
 
 build=build/tidy
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \

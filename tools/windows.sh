@@ -6,20 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  for p in "${missing[@]}"; do
-    apt-cache policy "$p" | grep -q 'Candidate: [0-9]' || { echo "no Debian package $p"; exit 1; }
-  done
-  echo "Installing: ${missing[*]}"
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash tools/deps.sh g++-mingw-w64-x86-64 wine wine64
 
 # Comments are stripped first: they may name what the code avoids.
 forbidden='long double|#include <random>|_distribution|#include <(unistd|pthread|dlfcn|fcntl)\.h>|#include <sys/'
