@@ -103,8 +103,9 @@ void Tsheet::ShowRates() {
     for (auto* l : {&Label4, &Label6, &Label7}) l->visible = false;
 }
 
+// The player picks one of the entries; clearing the selection is not a pick.
 void Tsheet::pickBet(int category, int index) {
-    if (!betList(category).enabled) return;
+    if (!betList(category).enabled || index < 0) return;
     betList(category).select(index);
     betChange(category);
 }

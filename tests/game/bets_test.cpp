@@ -145,6 +145,10 @@ TEST_F(Bets, KindNineShowsOnlyItsOwnRow) {
     EXPECT_FALSE(sheet.Value1.visible || sheet.Value1.enabled || sheet.Label4.visible);
     EXPECT_EQ(sheet.Value1.value(), 9) << "the value is kept";
     EXPECT_TRUE(sheet.Value3a.visible) << "another row is untouched";
+    for (int impossible : {-1, 10}) {
+        sheet.pickBet(3, impossible);
+        EXPECT_EQ(sheet.Bet3.selected, 9) << "a player picks only an entry the list holds";
+    }
 }
 
 TEST_F(Bets, AmountBoundIsTheMoneyTheOtherAmountsLeave) {
