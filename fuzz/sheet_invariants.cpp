@@ -5,36 +5,19 @@
 #include <algorithm>
 
 #include "byte_reader.h"
+#include "state_table.h"
 
 namespace pilvo::fuzz {
 
 namespace {
 
-bool facesAlike(const Tsheet& s) { return s.Dice1.face == s.Dice2.face && s.Dice2.face == s.Dice3.face; }
-
-int blueDice(const Tsheet& s) {
-    return int{s.Dice1.isBoss()} + int{s.Dice2.isBoss()} + int{s.Dice3.isBoss()};
-}
-
-const DieModel* boss(const Tsheet& s) {
-    for (const DieModel* d : {&s.Dice1, &s.Dice2, &s.Dice3}) {
-        if (d->isBoss()) return d;
-    }
-    return nullptr;
-}
-
-bool diceEnabled(const Tsheet& s, bool on) {
-    return s.Dice1.enabled == on && s.Dice2.enabled == on && s.Dice3.enabled == on;
-}
-
-bool betControlsEnabled(const Tsheet& s, bool on) {
-    return s.Bet1.enabled == on && s.Bet2.enabled == on && s.Bet3.enabled == on &&
-           s.BetAmt1.enabled == on && s.BetAmt2.enabled == on && s.BetAmt3.enabled == on;
-}
-
-bool valueFieldsDisabled(const Tsheet& s) {
-    return !s.Value1.enabled && !s.Value2.enabled && !s.Value3a.enabled && !s.Value3b.enabled;
-}
+// The predicates on the controls are the ones the game's tests use.
+using testing::betControlsEnabled;
+using testing::bossCount;
+using testing::bossDie;
+using testing::diceEnabled;
+using testing::expectedValuesDisabled;
+using testing::facesAlike;
 
 void checkMoney(const Tsheet& s) {
     const LevelRow& level = kLevelTable[s.Level];
@@ -86,14 +69,14 @@ void checkBetEntry(const Tsheet& s) {
 
 void checkBetting(const Tsheet& s) {
     require(s.Button1.caption == kThrowCaption && s.Button1.enabled, "betting: the throw button is usable");
-    require(diceEnabled(s, true) && blueDice(s) == 0, "betting: the dice are enabled and green");
+    require(diceEnabled(s, true) && bossCount(s) == 0, "betting: the dice are enabled and green");
     require(betControlsEnabled(s, true), "betting: the bet controls are enabled");
     require(s.Stat.text == kPlaceBets, "betting: the status line asks for bets");
 }
 
 void checkBossShown(const Tsheet& s) {
-    const DieModel* b = boss(s);
-    require(blueDice(s) == 1 && b != nullptr, "exactly one die is the boss");
+    const DieModel* b = bossDie(s);
+    require(bossCount(s) == 1 && b != nullptr, "exactly one die is the boss");
     require(s.Stat.text == std::string(kBossTexts[static_cast<std::size_t>(b->face - 1)]) + kPressOk,
             "the status line tells the boss's effect once");
     require(s.Button1.enabled, "Ok is usable once a boss is chosen");
@@ -101,14 +84,14 @@ void checkBossShown(const Tsheet& s) {
 
 void checkThrown(const Tsheet& s) {
     require(s.Button1.caption == kOkCaption, "after a throw the button reads Ok");
-    require(betControlsEnabled(s, false) && valueFieldsDisabled(s), "after a throw the bets are locked");
+    require(betControlsEnabled(s, false) && expectedValuesDisabled(s), "after a throw the bets are locked");
     if (facesAlike(s)) {
-        require(diceEnabled(s, false) && blueDice(s) == 0 && s.Button1.enabled, "all alike: no boss, dice locked");
+        require(diceEnabled(s, false) && bossCount(s) == 0 && s.Button1.enabled, "all alike: no boss, dice locked");
         require(s.Stat.text == kAllAlike, "all alike: the status line says so");
     } else if (s.HouseTurn) {
         require(diceEnabled(s, false), "house-chosen: the dice are locked");
         checkBossShown(s);
-    } else if (blueDice(s) == 0) {
+    } else if (bossCount(s) == 0) {
         require(diceEnabled(s, true) && !s.Button1.enabled, "choosing: dice usable, Ok not yet");
         require(s.Stat.text == kChooseBoss, "choosing: the status line asks for a boss");
     } else {

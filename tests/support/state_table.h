@@ -27,12 +27,26 @@ inline bool betControlsEnabled(const Tsheet& s, bool enabled) {
            s.BetAmt1.enabled == enabled && s.BetAmt2.enabled == enabled && s.BetAmt3.enabled == enabled;
 }
 
-inline bool showsBossEffect(const Tsheet& s) {
+inline bool expectedValuesDisabled(const Tsheet& s) {
+    return !s.Value1.enabled && !s.Value2.enabled && !s.Value3a.enabled && !s.Value3b.enabled;
+}
+
+inline bool facesAlike(const Tsheet& s) {
+    return s.Dice1.face == s.Dice2.face && s.Dice2.face == s.Dice3.face;
+}
+
+// The first die in window order that is the boss, or none.
+inline const DieModel* bossDie(const Tsheet& s) {
     for (int n = 1; n <= 3; ++n) {
-        const DieModel& d = s.die(n);
-        if (d.isBoss()) return s.Stat.text == std::string(kBossTexts[static_cast<std::size_t>(d.face - 1)]) + kPressOk;
+        if (s.die(n).isBoss()) return &s.die(n);
     }
-    return false;
+    return nullptr;
+}
+
+inline bool showsBossEffect(const Tsheet& s) {
+    const DieModel* boss = bossDie(s);
+    return boss != nullptr &&
+           s.Stat.text == std::string(kBossTexts[static_cast<std::size_t>(boss->face - 1)]) + kPressOk;
 }
 
 inline RoundState roundState(const Tsheet& s) {
@@ -42,9 +56,7 @@ inline RoundState roundState(const Tsheet& s) {
                              s.Stat.text == kPlaceBets;
         return betting ? RoundState::Betting : RoundState::None;
     }
-    const bool valuesDisabled =
-        !s.Value1.enabled && !s.Value2.enabled && !s.Value3a.enabled && !s.Value3b.enabled;
-    if (s.Button1.caption != kOkCaption || !betControlsEnabled(s, false) || !valuesDisabled) {
+    if (s.Button1.caption != kOkCaption || !betControlsEnabled(s, false) || !expectedValuesDisabled(s)) {
         return RoundState::None;
     }
     if (!s.Button1.enabled) {
@@ -52,8 +64,7 @@ inline RoundState roundState(const Tsheet& s) {
         return choosing ? RoundState::Choosing : RoundState::None;
     }
     if (bossCount(s) == 0) {
-        const bool alike = diceEnabled(s, false) && s.Dice1.face == s.Dice2.face &&
-                           s.Dice2.face == s.Dice3.face && s.Stat.text == kAllAlike;
+        const bool alike = diceEnabled(s, false) && facesAlike(s) && s.Stat.text == kAllAlike;
         return alike ? RoundState::AllAlike : RoundState::None;
     }
     if (bossCount(s) != 1 || !showsBossEffect(s)) return RoundState::None;
