@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "byte_reader.h"
+#include "stakes.h"
 #include "state_table.h"
 
 namespace pilvo::fuzz {
@@ -58,12 +59,20 @@ void checkBetEntry(const Tsheet& s) {
         const ListModel& list = s.betList(c);
         require(list.items.size() == kKinds && list.selected >= 0 && list.selected < kKinds,
                 "every list holds the ten kinds and selects one");
-        const SpinField& amount = s.betAmount(c);
-        require(amount.focused() || amount.value() >= 1, "an amount not being edited stakes at least 1");
     }
-    for (const SpinField* v : {&s.Value1, &s.Value2, &s.Value3a, &s.Value3b}) {
-        require(v->focused() || (v->value() >= v->lower() && v->value() <= v->upper()),
-                "an expected value not being edited is within its bounds");
+}
+
+// A field's text may hold anything until the throw (a drop needs no focus); the throw commits
+// every field a bet reads.
+void checkStakes(const Tsheet& s) {
+    require(testing::stakesWithinMoney(s), "a throw stakes at least 1 on each bet and no more than the money");
+    const SpinField* expected[][2] = {{&s.Value1, nullptr}, {&s.Value2, nullptr}, {&s.Value3a, &s.Value3b}};
+    for (int c = 1; c <= kCategories; ++c) {
+        if (s.betList(c).selected != 9) continue;
+        for (const SpinField* v : expected[c - 1]) {
+            require(v == nullptr || (v->value() >= v->lower() && v->value() <= v->upper()),
+                    "a thrown bet reads its expected values within their bounds");
+        }
     }
 }
 
@@ -115,6 +124,7 @@ void checkInvariants(const Tsheet& sheet, bool tooltipsOn) {
     require(sheet.HouseTurn == (sheet.RoundNo % 2 == 1), "the player picks the boss in odd rounds, the house in even");
     if (sheet.Thrown) {
         checkThrown(sheet);
+        checkStakes(sheet);
     } else {
         checkBetting(sheet);
     }

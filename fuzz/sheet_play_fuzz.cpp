@@ -47,7 +47,7 @@ public:
 
     void act() {
         p_.messages.clear();
-        const int action = in_.below(16);
+        const int action = in_.below(17);
         if (action <= 2) return pressButton();
         switch (action) {
             case 3: return clickDie();
@@ -62,6 +62,7 @@ public:
             case 12: return menu([this] { s_.BigBucks1Click(); });
             case 13: return quote();
             case 14: return changesNothing([this] { s_.About1Click(); });
+            case 15: return editWithoutFocus();
             default: return changesNothing([this] { s_.Rules1Click(); });
         }
     }
@@ -142,6 +143,14 @@ private:
         std::string typed = in_.text(10);
         for (char& ch : typed) ch = kTypeable[static_cast<unsigned char>(ch) % (sizeof kTypeable - 1)];
         field.edit(typed);
+    }
+
+    // A drop or assistive technology sets an open field's text without giving it the focus; the
+    // text may hold anything a drop carries.
+    void editWithoutFocus() {
+        SpinField& field = in_.below(2) == 0 ? s_.betAmount(in_.below(3) + 1) : valueField();
+        if (!field.enabled || !field.visible) return;
+        field.edit(in_.text(12));
     }
 
     void leaveField() {

@@ -131,4 +131,28 @@ void Tsheet::betAmountEnter(int category) {
     betAmount(category).setUpperBound(std::max<Money>(CurrentRound - others, 1));
 }
 
+// What the player may still stake on one category: the money less the other two amounts, each
+// counted as at least the 1 it will be staked as. Committing the three fields in turn against this
+// keeps their sum within the money whatever their texts held, as long as the money is at least 3.
+Money Tsheet::moneyLeftFor(int category) const {
+    Money others = 0;
+    for (int c = 1; c <= kCategories; ++c) {
+        if (c != category) others += std::max<Money>(betAmount(c).value(), 1);
+    }
+    return CurrentRound - others;
+}
+
+// The stakes are settled from the fields' texts, which a front end may have changed without the
+// focus (a drop, assistive technology): at a throw every field a bet reads is committed as leaving
+// it would commit it, so no stake is below 1 or beyond the money.
+void Tsheet::commitBets() {
+    for (int c = 1; c <= kCategories; ++c) betAmount(c).commitEdit();
+    if (Bet1.selected == 9) Value1.commitEdit();
+    if (Bet2.selected == 9) Value2.commitEdit();
+    if (Bet3.selected == 9) {
+        Value3a.commitEdit();
+        Value3b.commitEdit();
+    }
+}
+
 }  // namespace pilvo

@@ -1,6 +1,7 @@
 // Reading, clamping and the focus rules of the spin field.
 #include "controls.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -35,14 +36,23 @@ SpinField::Value SpinField::value() const {
     return readWholeNumber(text_, v) ? Value{v} : lower_;
 }
 
-SpinField::Value SpinField::clamp(Value v) const {
-    if (lower_ == upper_ && !clampWhenBoundsMeet_) return v;
+SpinField::Value SpinField::clamp(Value v) const { return clampBetween(v, upper_); }
+
+SpinField::Value SpinField::clampBetween(Value v, Value upper) const {
+    if (lower_ == upper && !clampWhenBoundsMeet_) return v;
     if (v < lower_) return lower_;
-    if (v > upper_) return upper_;
+    if (v > upper) return upper;
     return v;
 }
 
+SpinField::Value SpinField::playerUpper() const {
+    if (!playerLimit_) return upper_;
+    return std::max(lower_, std::min(upper_, playerLimit_()));
+}
+
 void SpinField::setValue(Value v) { text_ = std::to_string(clamp(v)); }
+
+void SpinField::setByPlayer(Value v) { text_ = std::to_string(clampBetween(v, playerUpper())); }
 
 bool SpinField::acceptsTyped(char32_t ch) {
     return (ch >= U'0' && ch <= U'9') || ch == U'+' || ch == U'-' || ch < 0x20 || ch == 0x7f;
@@ -60,7 +70,7 @@ void SpinField::focusOut() {
 
 void SpinField::commitEdit() {
     const Value read = value();
-    if (clamp(read) != read) setValue(read);
+    if (clampBetween(read, playerUpper()) != read) setByPlayer(read);
 }
 
 }  // namespace pilvo

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pilvo {
@@ -86,8 +87,9 @@ public:
     void setValue(Value v);
     // A new upper bound applies from the next clamp; the present text stays as it is.
     void setUpperBound(Value upper) { upper_ = upper; }
-    void stepUp() { setValue(value() + step_); }
-    void stepDown() { setValue(value() - step_); }
+    // The player's steps, by a button or an arrow key.
+    void stepUp() { setByPlayer(value() + step_); }
+    void stepDown() { setByPlayer(value() - step_); }
 
     // Characters the player may type: digits, signs, and control keys such as Backspace.
     static bool acceptsTyped(char32_t ch);
@@ -102,18 +104,26 @@ public:
 
     // Amount fields clamp even when their bounds meet, so an exhausted field pins at 1.
     void setClampWhenBoundsMeet(bool on) { clampWhenBoundsMeet_ = on; }
+    // The upper bound the player's own input is held to: the lower of the bound in force and what
+    // this returns, never below the lower bound. Values set by the game keep to the bound alone.
+    void setPlayerLimit(std::function<Value()> limit) { playerLimit_ = std::move(limit); }
 
     bool enabled = true;
     bool visible = true;
     std::function<void()> onEnter;
 
 private:
+    Value playerUpper() const;
+    Value clampBetween(Value v, Value upper) const;
+    void setByPlayer(Value v);
+
     std::string text_;
     Value lower_;
     Value upper_;
     Value step_;
     bool focused_ = false;
     bool clampWhenBoundsMeet_ = false;
+    std::function<Value()> playerLimit_;
 };
 
 // Reads a whole number the way a spin field does; nothing when the text is not one.

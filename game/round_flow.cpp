@@ -5,6 +5,7 @@ namespace pilvo {
 
 void Tsheet::Button1Click() {
     if (!Thrown) {
+        commitBets();
         SetBetWindow(false);
         for (int n = 1; n <= 3; ++n) ThrowDie(die(n));
         Thrown = true;

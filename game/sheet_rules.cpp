@@ -22,7 +22,10 @@ Tsheet::Tsheet(Platform& platform) : platform_(platform) {
     BetAmt1.onEnter = [this] { BetAmt1Enter(); };
     BetAmt2.onEnter = [this] { BetAmt2Enter(); };
     BetAmt3.onEnter = [this] { BetAmt3Enter(); };
-    for (int c = 1; c <= kCategories; ++c) betAmount(c).setClampWhenBoundsMeet(true);
+    for (int c = 1; c <= kCategories; ++c) {
+        betAmount(c).setClampWhenBoundsMeet(true);
+        betAmount(c).setPlayerLimit([this, c] { return moneyLeftFor(c); });
+    }
 }
 
 DieModel& Tsheet::die(int number) { return number == 1 ? Dice1 : number == 2 ? Dice2 : Dice3; }

@@ -119,6 +119,8 @@ private:
     void diceClick(int number);
     void betChange(int category);
     void betAmountEnter(int category);
+    Money moneyLeftFor(int category) const;
+    void commitBets();
     void chooseLevel(std::uint8_t level);
     void settleRound();
     void recordRound();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QShowEvent>
 
@@ -88,6 +89,11 @@ MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
         {"BigBucks1", &sheet_.BigBucks1}};
     for (std::size_t i = 0; i < levels_.size(); ++i)
         levels_[i] = {menuBar()->findChild<QAction*>(QLatin1String(levels[i].first)), levels[i].second};
+    // A new game from the menu starts, as the window does, with the focus on the first list.
+    for (const char* newGame : {"New1", "LittleGame1", "Intermediate1", "BigBucks1"}) {
+        connect(menuBar()->findChild<QAction*>(QLatin1String(newGame)), &QAction::triggered, this,
+                [this] { lists_[0]->setFocus(Qt::OtherFocusReason); });
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     refresh();
 }
@@ -155,6 +161,7 @@ void MainWindow::buildBetRows(QWidget* client) {
 void MainWindow::buildButtonAndStatus(QWidget* client) {
     button_ = placed(new QPushButton(client), QStringLiteral("Button1"));
     button_->setAutoDefault(false);
+    button_->installEventFilter(this);
     connect(button_, &QPushButton::clicked, this, [this] {
         sheet_.clickButton1();
         refresh();
@@ -212,6 +219,28 @@ void MainWindow::refresh() {
     for (const auto& [action, model] : levels_) action->setChecked(model->checked);
     const bool choosing = sheet_.Thrown && sheet_.Dice1.enabled;
     for (QShortcut* key : diceKeys_) key->setEnabled(choosing);
+    focusButtonWhenNothingHasFocus();
+}
+
+// A keyboard player is never left without a control to press: once the button opens again (after
+// a boss is chosen, by either side) and no open control has the focus, the button takes it.
+void MainWindow::focusButtonWhenNothingHasFocus() {
+    const QWidget* focused = focusWidget();
+    const bool open = focused && focused->isEnabled() && focused->isVisibleTo(this);
+    if (sheet_.Button1.enabled && !open) button_->setFocus(Qt::OtherFocusReason);
+}
+
+// Enter and Return press the focused button, as Space does.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == button_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat()) button_->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Qt hands the focus on when its control is disabled or hidden, which could enter an amount field

@@ -27,6 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLabels(QWidget* client);
@@ -38,6 +39,7 @@ private:
     void buildLabelBuddies();
     void centreOnScreen();
     void parkFocusBeforeClosing();
+    void focusButtonWhenNothingHasFocus();
     bool staysOpen(QWidget* control) const;
 
     pilvo::Tsheet& sheet_;

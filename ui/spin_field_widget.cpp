@@ -45,6 +45,8 @@ SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
     // Pasted text obeys the same characters as typed text.
     edit_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9+\\- ]*")), edit_));
+    // Dropped text would change the field without the focus or the typing rules: drops are refused.
+    edit_->setAcceptDrops(false);
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textEdited, this,
             [this](const QString& text) { model_.edit(text.toStdString()); });
@@ -110,6 +112,11 @@ bool SpinFieldWidget::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
             focusLeft(static_cast<QFocusEvent*>(event));
             break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
         default:
             break;
         }

@@ -1,7 +1,10 @@
 // Deciding and settling a bet of each category, the list texts, and bet entry.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "new_game.h"
+#include "stakes.h"
 
 namespace pilvo::testing {
 namespace {
@@ -170,6 +173,76 @@ TEST_F(Bets, AnExhaustedAmountFieldPinsAtOne) {
         EXPECT_EQ(sheet.BetAmt1.value(), 1) << "typed " << typed;
         sheet.BetAmt1.stepUp();
         EXPECT_EQ(sheet.BetAmt1.value(), 1);
+    }
+}
+
+// The player's steps and the commits of typed text are held to the money the other two amounts
+// leave, whatever bound the field last got on its focus.
+TEST_F(Bets, PlayersStepsStopAtTheMoneyLeft) {
+    sheet.BetAmt2.setValue(1985);  // never entered: the bound in force is 2000
+    sheet.BetAmt2.stepUp();
+    EXPECT_EQ(sheet.BetAmt2.value(), 1970) << "1990 - 10 - 10";
+    sheet.BetAmt2.stepDown();
+    EXPECT_EQ(sheet.BetAmt2.value(), 1960);
+    sheet.BetAmt1.setValue(500);
+    sheet.BetAmt2.stepUp();
+    EXPECT_EQ(sheet.BetAmt2.value(), 1480) << "the other amounts are read at each step";
+}
+
+// Sequences of player input that each once staked more than the money, or less than 1. Edits
+// without the focus are what a drop or assistive technology does to a field's text.
+struct StakeCase {
+    const char* name;
+    std::function<void(Tsheet&)> input;
+};
+
+TEST_F(Bets, NoInputStakesBeyondTheMoneyOrBelowOne) {
+    const StakeCase cases[] = {
+        {"200 presses of every up button",
+         [](Tsheet& s) {
+             for (int c = 1; c <= 3; ++c) {
+                 for (int i = 0; i < 200; ++i) s.betAmount(c).stepUp();
+             }
+         }},
+        {"zeros dropped after an amount", [](Tsheet& s) { s.BetAmt1.edit("1000000"); }},
+        {"a sign dropped before an amount", [](Tsheet& s) { s.BetAmt2.edit("-10"); }},
+        {"a nought dropped on every amount",
+         [](Tsheet& s) {
+             for (int c = 1; c <= 3; ++c) s.betAmount(c).edit("0");
+         }},
+        {"a big amount beside a negative one",
+         [](Tsheet& s) {
+             s.BetAmt3.edit("-1000");
+             s.BetAmt2.edit("2000");
+         }},
+        {"a bound from a Big Bucks game stepped in a Small Change one",
+         [](Tsheet& s) {
+             s.BigBucks1Click();
+             s.BetAmt1.focusIn();  // bound 14500 - 20
+             s.BetAmt1.focusOut();
+             s.LittleGame1Click();
+             for (int i = 0; i < 300; ++i) s.BetAmt1.stepUp();
+         }},
+        {"typed text thrown from the keyboard",
+         [](Tsheet& s) {
+             s.BetAmt3.focusIn();
+             s.BetAmt3.edit("99999");
+         }},
+        {"an expected total dropped out of its range",
+         [](Tsheet& s) {
+             s.pickBet(1, 9);
+             s.Value1.edit("99");
+         }},
+    };
+    for (const StakeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet.New1Click();
+        c.input(sheet);
+        sheet.clickButton1();
+        ASSERT_TRUE(sheet.Thrown);
+        EXPECT_TRUE(stakesWithinMoney(sheet)) << "staked " << totalStake(sheet) << " of "
+                                              << sheet.CurrentRound;
+        EXPECT_LE(sheet.Value1.value(), 12);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "scripted_platform.h"
+#include "stakes.h"
 #include "state_table.h"
 
 namespace pilvo::testing {
@@ -44,6 +45,9 @@ protected:
             }
         }
         if (roundState(sheet) == RoundState::None) return "controls in no state of a round";
+        if (sheet.Thrown && !stakesWithinMoney(sheet)) {
+            return "staked " + std::to_string(totalStake(sheet)) + " of " + std::to_string(sheet.CurrentRound);
+        }
         return {};
     }
 
@@ -53,6 +57,11 @@ protected:
         field.focusIn();
         field.edit(text);
         field.focusOut();
+    }
+
+    // A drop or assistive technology changes an open field's text without giving it the focus.
+    void editWithoutFocus(SpinField& field) {
+        if (field.enabled && field.visible) field.edit(randomAmountText());
     }
 
     static void stepEnabled(SpinField& field, bool up) {
@@ -119,7 +128,7 @@ TEST_F(LongGames, AnySequenceOfActionsLeavesTheControlsInAStateOfTheRound) {
     SCOPED_TRACE("PILVO_TEST_SEED=" + std::to_string(seed));
     std::set<RoundState> visited;
     for (int action = 0; action < 100000; ++action) {
-        switch (pick(12)) {
+        switch (pick(13)) {
             case 0: case 1: case 2: sheet.clickButton1(); break;
             case 3: case 4: sheet.clickDie(1 + pick(3)); break;
             case 5: sheet.pickBet(1 + pick(3), pick(10)); break;
@@ -128,6 +137,7 @@ TEST_F(LongGames, AnySequenceOfActionsLeavesTheControlsInAStateOfTheRound) {
             case 8: throwFromTheKeyboard(sheet.betAmount(1 + pick(3))); break;
             case 9: if (pick(20) == 0) sheet.New1Click(); break;
             case 10: if (pick(20) == 0) pick(2) ? sheet.BigBucks1Click() : sheet.LittleGame1Click(); break;
+            case 11: editWithoutFocus(sheet.betAmount(1 + pick(3))); break;
             default: sheet.Quote1Click(); break;
         }
         const std::string fault = broken();

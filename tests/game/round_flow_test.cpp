@@ -98,13 +98,15 @@ TEST_F(RoundFlow, NewGameFromEveryStateReturnsToBetting) {
     }
 }
 
-// With the opening bets, faces (2, 3, 5) and the middle die as boss, a round settles +2.
+// With the opening kinds and amounts of 1, faces (2, 3, 5) and the middle die as boss, a round
+// settles -1: the total's 1 is lost and the other two gains truncate to 0.
 TEST_F(RoundFlow, LosesWhenTheFeeAndThreeStakesCannotBePaid) {
     for (Money left : {12, 13}) {
         sheet.New1Click();
         platform.messages.clear();
-        sheet.CurrentRound = left - 2;
+        sheet.CurrentRound = left + 1;
         sheet.Bank = 52000 - sheet.CurrentRound;
+        bet({0, 0, 0}, {1, 1, 1});
         playRound(2, 3, 5, 2);
         if (left == 12) {
             ASSERT_EQ(platform.messages.size(), 1U);
@@ -133,8 +135,11 @@ TEST_F(RoundFlow, LossAndWinMessages) {
     for (const Case& c : cases) {
         sheet.New1Click();
         platform.messages.clear();
-        sheet.CurrentRound = c.win ? 52000 - 101 : 10;  // +2 leaves the bank at 99, or the player 12
+        // Stakes of 10 settle +2 and leave the bank at 99; stakes of 1 settle -1 and leave the player 12.
+        sheet.CurrentRound = c.win ? 52000 - 101 : 13;
         sheet.Bank = 52000 - sheet.CurrentRound;
+        const SpinField::Value stake = c.win ? 10 : 1;
+        bet({0, 0, 0}, {stake, stake, stake});
         const std::string labelBefore = sheet.lbank.caption;
         throwFaces(sheet, platform, 2, 3, 5);
         sheet.clickDie(2);

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QMimeData>
 #include <QtTest>
 
 #include "shown_window.h"
@@ -25,6 +26,8 @@ private slots:
     void keyboardFocusSelectsAll_data();
     void keyboardFocusSelectsAll();
     void menuDoesNotLeaveTheField();
+    void dropsAreRefused_data();
+    void dropsAreRefused();
 };
 
 // Each row enters BetAmt1 from the keyboard (Tab from the button), types, then leaves with Tab.
@@ -84,16 +87,17 @@ void SpinFieldTest::typing() {
     QCOMPARE(w.sheet.BetAmt3.text(), text.toStdString());
 }
 
-// Bound: the bound BetAmt2 had when the up button is pressed; entered: whether BetAmt2 was entered
-// (and left) first, which bounds it by the money the other two amounts leave: 1990 - 10 - 10.
+// Entered: whether BetAmt2 was entered (and left) first, which gives it the bound of the money the
+// other two amounts leave, 1990 - 10 - 10. Steps stop there either way: the player's steps never
+// go beyond the money, whatever bound the field has.
 void SpinFieldTest::buttonsStepWithoutTakingFocus_data() {
     QTest::addColumn<bool>("entered");
     QTest::addColumn<qint64>("start");
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("never entered, steps of 10")
         << false << qint64(10) << QStringList{"20", "30", "40"};
-    QTest::newRow("never entered, up to 2000")
-        << false << qint64(1985) << QStringList{"1995", "2000", "2000"};
+    QTest::newRow("never entered, up to the money left")
+        << false << qint64(1985) << QStringList{"1970", "1970", "1970"};
     QTest::newRow("entered, up to the money left")
         << true << qint64(1955) << QStringList{"1965", "1970", "1970"};
 }
@@ -205,6 +209,32 @@ void SpinFieldTest::menuDoesNotLeaveTheField() {
     QApplication::sendEvent(field->editor(), &out);
     QCOMPARE(field->text(), QStringLiteral("5000"));
     QVERIFY(w.sheet.BetAmt1.focused());
+}
+
+void SpinFieldTest::dropsAreRefused_data() {
+    QTest::addColumn<QString>("dropped");
+    QTest::newRow("zeros that multiply the stake") << "00000";
+    QTest::newRow("a sign that makes it negative") << "-";
+    QTest::newRow("a letter") << "x";
+}
+
+// Text dragged onto a field would change it without the focus or the typing rules.
+void SpinFieldTest::dropsAreRefused() {
+    QFETCH(QString, dropped);
+    ShownWindow w;
+    auto* field = w.control<SpinFieldWidget>("BetAmt1");
+    QMimeData data;
+    data.setText(dropped);
+    const QPoint at = field->editor()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field->editor(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field->editor(), &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(field->text(), QStringLiteral("10"));
+    QCOMPARE(w.sheet.BetAmt1.text(), std::string("10"));
+    QVERIFY(!field->editor()->acceptDrops());
 }
 
 QTEST_MAIN(SpinFieldTest)

@@ -2,7 +2,9 @@
 // assistive technology is told.
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -33,6 +35,9 @@ private slots:
     void numberKeysChooseTheBoss();
     void keyboardRoundEntersNoField();
     void numberKeysTypeWhileBetting();
+    void keyboardPlaysEveryKindOfRound_data();
+    void keyboardPlaysEveryKindOfRound();
+    void newGameFromTheMenuFocusesTheFirstList();
     void accessibleNames_data();
     void accessibleNames();
     void listsAreLabelledByTheTextBeside_data();
@@ -265,11 +270,86 @@ void WindowTest::keyboardRoundEntersNoField() {
     QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isEnabled());
     QTest::keyClick(&w.window, Qt::Key_2);
     QVERIFY(w.sheet.Dice2.isBoss());
-    QTest::keyClick(&w.window, Qt::Key_Tab);
+    // The button opened again with nothing focused, so it took the focus.
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!w.sheet.Thrown);
     QCOMPARE(w.sheet.RoundNo, 1);
+}
+
+// Faces of the throw, the key that picks the boss in the player's turn (0: none), and whether the
+// round before it was played, which makes this one the house's.
+void WindowTest::keyboardPlaysEveryKindOfRound_data() {
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<int>("bossKey");
+    QTest::addColumn<bool>("housesTurn");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("player's boss") << QList<int>{2, 3, 5} << 2 << false << QString();
+    QTest::newRow("house's boss") << QList<int>{4, 1, 5} << 0 << true << QString();
+    QTest::newRow("all alike") << QList<int>{4, 4, 4} << 0 << false << QString();
+    QTest::newRow("a rethrow") << QList<int>{6, 2, 3} << 1 << false
+                               << "The two dices have been rethrown.\r\nTheir new values are 4,5.";
+}
+
+// A whole round with the keyboard alone: a list pick, a typed amount, Alt+T, a number key for the
+// boss and Enter on the button, which is where the focus is whenever it can be pressed.
+void WindowTest::keyboardPlaysEveryKindOfRound() {
+    QFETCH(QList<int>, faces);
+    QFETCH(int, bossKey);
+    QFETCH(bool, housesTurn);
+    QFETCH(QString, message);
+    ShownWindow w;
+    auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : QApplication::activeWindow(), static_cast<Qt::Key>(key), modifiers);
+    };
+    auto throwAndSettle = [&](const QList<int>& thrown, int key) {
+        pilvo::testing::queueFaces(w.platform, {thrown[0], thrown[1], thrown[2]});
+        w.platform.queue({3, 4});  // a rethrow's faces 4 and 5, when there is one
+        press(Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(w.sheet.Thrown);
+        if (key != 0) press(Qt::Key_0 + key);
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
+        press(Qt::Key_Return);
+        QVERIFY(!w.sheet.Thrown);
+        w.platform.draws.clear();
+    };
+    if (housesTurn) {
+        throwAndSettle({2, 3, 5}, 2);
+        QCOMPARE(w.sheet.RoundNo, 1);
+        press(Qt::Key_Tab);  // from the button to the first row's amount, and on to the first list
+        press(Qt::Key_Tab);
+    }
+    QCOMPARE(ShownWindow::focusName(), QStringLiteral("Bet1"));
+    press(Qt::Key_Down);  // "Odd"
+    for (int i = 0; i < 2; ++i) press(Qt::Key_Tab);  // Bet2, then BetAmt2 with its text selected
+    QCOMPARE(ShownWindow::focusName(), QStringLiteral("BetAmt2"));
+    QTest::keyClicks(QApplication::focusWidget(), "25");
+    throwAndSettle(faces, bossKey);
+    QCOMPARE(w.sheet.RoundNo, housesTurn ? 2 : 1);
+    if (!housesTurn) {
+        // The record of a player's round holds the bets as played.
+        QCOMPARE(w.sheet.SavedKind[0], 1);
+        QCOMPARE(w.sheet.SavedAmount[1], 25);
+    }
+    const QString shown = w.platform.messages.empty() ? QString()
+                                                      : QString::fromStdString(w.platform.messages.back());
+    QCOMPARE(shown, message);
+}
+
+void WindowTest::newGameFromTheMenuFocusesTheFirstList() {
+    ShownWindow w;
+    pilvo::testing::queueFaces(w.platform, {2, 3, 4});
+    QTest::keyClick(w.control("Bet1"), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(w.sheet.Thrown);
+    QTest::keyClick(&w.window, Qt::Key_1);
+    QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
+    for (const char* item : {"New1", "BigBucks1"}) {
+        w.control("Button1")->setFocus(Qt::OtherFocusReason);
+        w.window.menuBar()->findChild<QAction*>(QLatin1String(item))->trigger();
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("Bet1"));
+    }
+    QVERIFY(!w.sheet.Thrown);
 }
 
 void WindowTest::numberKeysTypeWhileBetting() {

@@ -1,0 +1,19 @@
+// The stakes of a thrown round: each at least 1 and together within the player's money.
+#pragma once
+
+#include "sheet_rules.h"
+
+namespace pilvo::testing {
+
+inline Money totalStake(const Tsheet& s) {
+    return s.BetAmt1.value() + s.BetAmt2.value() + s.BetAmt3.value();
+}
+
+inline bool stakesWithinMoney(const Tsheet& s) {
+    for (int c = 1; c <= kCategories; ++c) {
+        if (s.betAmount(c).value() < 1) return false;
+    }
+    return totalStake(s) <= s.CurrentRound;
+}
+
+}  // namespace pilvo::testing
