@@ -7,20 +7,26 @@
 #include <cstdint>
 
 #include "allocation_counter.h"
-#include "bench_platform.h"
+#include "rates.h"
+#include "scripted_platform.h"
 #include "sheet_rules.h"
 
 namespace {
 
 using pilvo::Tsheet;
 using pilvo::bench::allocationCount;
-using pilvo::bench::BenchPlatform;
+using pilvo::Phase;
+using pilvo::testing::from;
+using pilvo::testing::ScriptedPlatform;
 
 // A game just started at Small Change: kind 0 in every list, amounts 10, base rates.
 struct OpenedGame {
-    BenchPlatform platform{1};
+    ScriptedPlatform platform{1};
     Tsheet sheet{platform};
-    OpenedGame() { sheet.FormShow(); }
+    OpenedGame() {
+        platform.recording = false;  // a long run must not grow the platform's records
+        sheet.FormShow();
+    }
 };
 
 // Reports the heap allocations made between its creation and report(), per iteration.
@@ -105,9 +111,7 @@ BENCHMARK(BM_GetExpPayoff);
 void BM_EvaluateOptions_ThreeSixes(benchmark::State& state) {
     OpenedGame game;
     Tsheet& sheet = game.sheet;
-    sheet.Thrown = true;
-    sheet.HouseTurn = true;
-    for (int n = 1; n <= 3; ++n) sheet.die(n).face = 6;
+    from(sheet).housesTurn().faces(6, 6, 6).thrown(Phase::Choosing).applyTo(sheet);
     AllocationProbe probe;
     for (auto _ : state) {
         sheet.EvaluateOptions();
@@ -122,25 +126,38 @@ BENCHMARK(BM_EvaluateOptions_ThreeSixes);
 void BM_RateEvaluation_Adapt(benchmark::State& state) {
     OpenedGame game;
     Tsheet& sheet = game.sheet;
-    sheet.SavedKind = {0, 0, 0};
-    sheet.SavedAmount = {10, 10, 10};
-    sheet.SavedGain = 2;
-    sheet.SavedPrevious = 1990;
-    sheet.PreviousRound = 1982;
-    sheet.CurrentRound = 1982;
-    sheet.Bank = 50018;
+    from(sheet).recorded({0, 0, 0}, {10, 10, 10}, 2, 1990).previousRound(1982).money(1982, 50018)
+        .housesTurn().applyTo(sheet);
     for (int c = 1; c <= 3; ++c) sheet.betAmount(c).setValue(1);
-    sheet.HouseTurn = true;
+    const pilvo::GameState before = sheet.state();
     AllocationProbe probe;
     for (auto _ : state) {
-        sheet.Rates = sheet.BaseRates;
-        sheet.Mood = 0;
+        sheet.resume(before);
         sheet.RateEvaluation();
-        benchmark::DoNotOptimize(sheet.Rates);
+        benchmark::DoNotOptimize(sheet.state().rates);
     }
     probe.report(state);
 }
 BENCHMARK(BM_RateEvaluation_Adapt);
+
+// The same adaptation on the values alone, without the lists it rebuilds.
+void BM_adaptRates(benchmark::State& state) {
+    OpenedGame game;
+    Tsheet& sheet = game.sheet;
+    from(sheet).recorded({0, 0, 0}, {10, 10, 10}, 2, 1990).previousRound(1982).money(1982, 50018)
+        .housesTurn().applyTo(sheet);
+    for (int c = 1; c <= 3; ++c) sheet.betAmount(c).setValue(1);
+    const pilvo::GameState before = sheet.state();
+    const pilvo::RoundBets bets = sheet.readBets();
+    AllocationProbe probe;
+    for (auto _ : state) {
+        pilvo::GameState adapted = before;
+        pilvo::adaptRates(adapted, bets);
+        benchmark::DoNotOptimize(adapted.rates);
+    }
+    probe.report(state);
+}
+BENCHMARK(BM_adaptRates);
 
 // One round through the controls: throw, the player's die click when it is the player's turn, Ok.
 // Turns alternate, so half the rounds are the house's; games that end start anew.

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "byte_reader.h"
-#include "platform.h"
-#include "random_source.h"
-#include "sheet_invariants.h"
+#include "invariants.h"
+#include "scripted_platform.h"
 #include "sheet_rules.h"
 
 namespace {
@@ -16,34 +15,17 @@ using pilvo::SpinField;
 using pilvo::Tsheet;
 using pilvo::fuzz::ByteReader;
 using pilvo::fuzz::require;
+using pilvo::testing::ScriptedPlatform;
 
-// Chance comes from the input while it lasts, then from a fixed seed.
-class FuzzPlatform : public pilvo::Platform {
-public:
-    explicit FuzzPlatform(ByteReader& in) : in_(in) {}
-
-    int Random(int n) override {
-        require(n >= 1, "chance is asked for at least one outcome");
-        return in_.empty() ? fallback_.Random(n) : in_.below(n);
-    }
-    void ShowMessage(const std::string& text) override { messages += text + '\n'; }
-    void SetTooltipsEnabled(bool on) override { tooltipsOn = on; }
-    void ShowHelp() override { ++helpShown; }
-    void Terminate() override {}
-
-    std::string messages;  // of the current action
-    bool tooltipsOn = true;
-    int helpShown = 0;
-
-private:
-    ByteReader& in_;
-    pilvo::RandomSource fallback_{7};
-};
+// Stops the run when the sheet breaks a rule.
+void requireNone(const std::string& broken) {
+    if (!broken.empty()) pilvo::fuzz::fail(broken.c_str());
+}
 
 // The player: what the input asks for, done through the controls as the window would.
 class Player {
 public:
-    Player(Tsheet& sheet, FuzzPlatform& platform, ByteReader& in) : s_(sheet), p_(platform), in_(in) {}
+    Player(Tsheet& sheet, ScriptedPlatform& platform, ByteReader& in) : s_(sheet), p_(platform), in_(in) {}
 
     void act() {
         p_.messages.clear();
@@ -74,7 +56,14 @@ public:
 
 private:
     Tsheet& s_;
-    FuzzPlatform& p_;
+    ScriptedPlatform& p_;
+
+    // The messages of the current action, one a line.
+    std::string told() const {
+        std::string all;
+        for (const std::string& m : p_.messages) all += m + '\n';
+        return all;
+    }
     ByteReader& in_;
     SpinField* focused_ = nullptr;
 
@@ -85,39 +74,40 @@ private:
 
     template <typename Command>
     void changesNothing(Command command) {
-        const std::string before = pilvo::fuzz::describe(s_);
+        const std::string before = pilvo::testing::describe(s_);
         command();
-        require(pilvo::fuzz::describe(s_) == before, "this action changes nothing in the game");
+        require(pilvo::testing::describe(s_) == before, "this action changes nothing in the game");
     }
 
     template <typename Command>
     void menu(Command command) {
         command();
-        pilvo::fuzz::checkNewGame(s_);
+        requireNone(pilvo::testing::brokenNewGame(s_));
     }
 
     void pressButton() {
         if (!s_.Button1.enabled) return changesNothing([this] { s_.clickButton1(); });
-        const bool ok = s_.Thrown;
-        const std::int32_t round = s_.RoundNo;
-        const bool houseTurn = s_.HouseTurn;
+        const bool ok = s_.state().thrown();
+        const std::int32_t round = s_.state().roundNo;
+        const bool houseTurn = s_.state().houseTurn;
         s_.clickButton1();
         if (ok) checkSettled(round, houseTurn);
     }
 
     void checkSettled(std::int32_t round, bool houseTurn) {
-        const bool won = p_.messages.find("You Won!") != std::string::npos;
-        const bool lost = p_.messages.find("You lost! Try Again.") != std::string::npos;
+        const std::string messages = told();
+        const bool won = messages.find("You Won!") != std::string::npos;
+        const bool lost = messages.find("You lost! Try Again.") != std::string::npos;
         if (won || lost) {
             require(!(won && lost), "a game ends in a win or a loss, not both");
             if (won) {
-                require(p_.messages.find("It took you " + std::to_string(round + 1) + " rounds.") != std::string::npos,
+                require(messages.find("It took you " + std::to_string(round + 1) + " rounds.") != std::string::npos,
                         "the win message counts the rounds played");
             }
-            return pilvo::fuzz::checkNewGame(s_);
+            return requireNone(pilvo::testing::brokenNewGame(s_));
         }
-        require(s_.RoundNo == round + 1 && s_.HouseTurn != houseTurn, "a round that goes on passes the turn");
-        require(s_.CurrentRound >= 3 && s_.Bank >= s_.BankFloor + s_.Fee,
+        require(s_.state().roundNo == round + 1 && s_.state().houseTurn != houseTurn, "a round that goes on passes the turn");
+        require(s_.state().currentRound >= 3 && s_.state().bank >= s_.state().bankFloor + s_.state().fee,
                 "a game goes on only while the player can stake and the bank is above its floor");
         for (int c = 1; c <= pilvo::kCategories; ++c) {
             require(s_.betAmount(c).value() == 1, "the next round's amounts start at 1");
@@ -126,7 +116,7 @@ private:
 
     void clickDie() {
         const int number = in_.below(3) + 1;
-        if (!s_.Thrown || !s_.die(number).enabled) return changesNothing([this, number] { s_.clickDie(number); });
+        if (!s_.state().thrown() || !s_.die(number).enabled) return changesNothing([this, number] { s_.clickDie(number); });
         s_.clickDie(number);
         require(s_.die(number).isBoss(), "a clicked die becomes the boss");
     }
@@ -166,10 +156,10 @@ private:
     }
 
     void quote() {
-        const std::string mood = std::to_string(s_.Mood);
+        const std::string mood = std::to_string(s_.state().mood);
         changesNothing([this] { s_.Quote1Click(); });
         bool known = false;
-        for (const char* q : pilvo::kQuotes) known = known || p_.messages == q + (" #" + mood + '\n');
+        for (const char* q : pilvo::kQuotes) known = known || told() == q + (" #" + mood + '\n');
         require(known, "a quote ends in the house's mood");
     }
 };
@@ -178,15 +168,20 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
-    FuzzPlatform platform(in);
+    // Chance comes from the input while it lasts, then from a fixed seed.
+    pilvo::RandomSource fallback(7);
+    ScriptedPlatform platform([&in, &fallback](int n) {
+        require(n >= 1, "chance is asked for at least one outcome");
+        return in.empty() ? fallback.Random(n) : in.below(n);
+    });
     Tsheet sheet(platform);
     sheet.FormShow();
-    pilvo::fuzz::checkNewGame(sheet);
+    requireNone(pilvo::testing::brokenNewGame(sheet));
     Player player(sheet, platform, in);
     while (!in.empty()) {
         player.act();
         player.dropLostFocus();
-        pilvo::fuzz::checkInvariants(sheet, platform.tooltipsOn);
+        requireNone(pilvo::testing::brokenInvariant(sheet, platform.tooltipsOn()));
     }
     return 0;
 }

@@ -1,42 +1,25 @@
 // The house's choice of boss: the die whose effect pays the player least.
+#include "house.h"
+
 #include <optional>
 
-#include "sheet_rules.h"
+#include "bet_rules.h"
 
 namespace pilvo {
 
-// The mean payoff over every pair of normal dice, for a boss that rethrows them. Each unordered
-// pair stands for both orders, since every bet treats (a, b) and (b, a) alike.
-Money Tsheet::GetExpPayoff() const {
-    Money total = 0;
-    for (std::int32_t i = 1; i <= 6; ++i) {
-        for (std::int32_t j = i; j <= 6; ++j) {
-            const Money p = GetPayoff(3, i, j);
-            total += i == j ? p : 2 * p;
-        }
-    }
-    return total / 36;
-}
-
-void Tsheet::EvaluateOptions() {
+int houseChoice(const RoundBets& bets, const RateTable& rates, const std::array<int, 3>& faces) {
     std::optional<Money> rethrow;  // the same estimate for every die showing 6, worked out once
-    auto payoffAsBoss = [this, &rethrow](const DieModel& boss, const DieModel& a, const DieModel& b) {
-        if (boss.face != 6) return GetPayoff(boss.face, a.face, b.face);
-        if (!rethrow) rethrow = GetExpPayoff();
+    auto payoffAsBoss = [&](int boss, int a, int b) {
+        if (boss != 6) return payoff(bets, rates, boss, a, b);
+        if (!rethrow) rethrow = expectedPayoff(bets, rates);
         return *rethrow;
     };
-    const Money p1 = payoffAsBoss(Dice1, Dice2, Dice3);
-    const Money p2 = payoffAsBoss(Dice2, Dice1, Dice3);
-    const Money p3 = payoffAsBoss(Dice3, Dice1, Dice2);
-    // The earliest die in window order among those paying least.
-    if (p2 >= p1 && p3 >= p1) {
-        Dice1Click();
-    } else if (p1 >= p2 && p3 >= p2) {
-        Dice2Click();
-    } else {
-        Dice3Click();
-    }
-    for (int n = 1; n <= 3; ++n) die(n).enabled = false;
+    const Money p1 = payoffAsBoss(faces[0], faces[1], faces[2]);
+    const Money p2 = payoffAsBoss(faces[1], faces[0], faces[2]);
+    const Money p3 = payoffAsBoss(faces[2], faces[0], faces[1]);
+    if (p2 >= p1 && p3 >= p1) return 1;
+    if (p1 >= p2 && p3 >= p2) return 2;
+    return 3;
 }
 
 }  // namespace pilvo

@@ -1,9 +1,10 @@
 // The house adapts: after the player's boss round it records the bets; after its own boss round it
 // compares the two, updates its mood, lowers the rates of the kinds the player used and scales all.
+#include "rates.h"
+
 #include <algorithm>
 
 #include "ext_real.h"
-#include "sheet_rules.h"
 
 namespace pilvo {
 
@@ -23,62 +24,62 @@ std::int32_t moodFromStakeRatio(std::int64_t t) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(h, -10, 5));
 }
 
-}  // namespace
+using WideRates = std::array<std::array<std::int64_t, kKinds>, kCategories>;
 
-void Tsheet::RateEvaluation() {
-    if (HouseTurn) {
-        adaptRates();
-    } else {
-        recordRound();
+void updateMood(GameState& s, Money S, Money D) {
+    s.mood /= 2;
+    const Money bankShare = s.bank * 10 / (s.currentRound + s.bank);
+    s.mood = static_cast<std::int32_t>(bankShare) + s.mood - 5;
+    const ExtReal ratio = (real(S) / real(s.saved.previous)) * (real(s.previousRound) / real(D));
+    s.mood = std::clamp(s.mood + moodFromStakeRatio(ratio.truncate()), -30, 30);
+}
+
+// Each kind used loses the share of the money staked on it, and 5 or 15 points more.
+void lowerUsedKinds(WideRates& rates, const GameState& s, const RoundBets& bets, Money S, Money D) {
+    const int o = atLeastAQuarter(s.saved.gain, S) ? 15 : 5;
+    for (std::size_t c = 0; c < kCategories; ++c) {
+        std::int64_t& r = rates[c][s.saved.kind[c]];
+        r = r - r * s.saved.amount[c] / s.saved.previous - o;
+    }
+    const int v = atLeastAQuarter(s.currentRound - s.previousRound, D) ? 15 : 5;
+    for (std::size_t c = 0; c < kCategories; ++c) {
+        std::int64_t& r = rates[c][static_cast<std::size_t>(bets.kind[c])];
+        const std::int64_t p = (real(r) * real(bets.amount[c])).truncate();
+        r = r - p / s.previousRound - v;
     }
 }
 
-void Tsheet::recordRound() {
-    for (int c = 1; c <= kCategories; ++c) {
-        SavedKind[c - 1] = static_cast<std::uint8_t>(betList(c).selected);
-        SavedAmount[c - 1] = betAmount(c).value();
+}  // namespace
+
+void recordRound(GameState& s, const RoundBets& bets) {
+    for (std::size_t c = 0; c < kCategories; ++c) {
+        s.saved.kind[c] = static_cast<std::uint8_t>(bets.kind[c]);
+        s.saved.amount[c] = bets.amount[c];
     }
-    SavedGain = CurrentRound - PreviousRound;
-    SavedPrevious = PreviousRound;
+    s.saved.gain = s.currentRound - s.previousRound;
+    s.saved.previous = s.previousRound;
 }
 
 // Amounts are at least 1 and both money values are positive here, so no divisor is zero.
-void Tsheet::adaptRates() {
-    const Money S = SavedAmount[0] + SavedAmount[1] + SavedAmount[2];
-    const Money D = BetAmt1.value() + BetAmt2.value() + BetAmt3.value();
-
-    Mood /= 2;
-    const Money bankShare = Bank * 10 / (CurrentRound + Bank);
-    Mood = static_cast<std::int32_t>(bankShare) + Mood - 5;
-    const ExtReal ratio = (real(S) / real(SavedPrevious)) * (real(PreviousRound) / real(D));
-    Mood = std::clamp(Mood + moodFromStakeRatio(ratio.truncate()), -30, 30);
+void adaptRates(GameState& s, const RoundBets& bets) {
+    const Money S = s.saved.amount[0] + s.saved.amount[1] + s.saved.amount[2];
+    const Money D = bets.amount[0] + bets.amount[1] + bets.amount[2];
+    updateMood(s, S, D);
 
     // Rates are worked in 64 bits: a rate times an amount overflows 32 at the highest level.
-    std::array<std::array<std::int64_t, kKinds>, kCategories> rates{};
-    for (int c = 0; c < kCategories; ++c) std::copy(Rates[c].begin(), Rates[c].end(), rates[c].begin());
+    WideRates rates{};
+    for (std::size_t c = 0; c < kCategories; ++c) std::copy(s.rates[c].begin(), s.rates[c].end(), rates[c].begin());
+    lowerUsedKinds(rates, s, bets, S, D);
 
-    const int o = atLeastAQuarter(SavedGain, S) ? 15 : 5;
-    for (int c = 0; c < kCategories; ++c) {
-        std::int64_t& r = rates[c][SavedKind[c]];
-        r = r - r * SavedAmount[c] / SavedPrevious - o;
-    }
-    const int v = atLeastAQuarter(CurrentRound - PreviousRound, D) ? 15 : 5;
-    for (int c = 1; c <= kCategories; ++c) {
-        std::int64_t& r = rates[c - 1][static_cast<std::size_t>(betList(c).selected)];
-        const std::int64_t p = (real(r) * real(betAmount(c).value())).truncate();
-        r = r - p / PreviousRound - v;
-    }
-
-    const std::int64_t J = 100 + Mood + (20 - Mood) / 2;
-    for (int i = 0; i < kKinds; ++i) {
-        for (int c = 0; c < kCategories; ++c) {
+    const std::int64_t J = 100 + s.mood + (20 - s.mood) / 2;
+    for (std::size_t i = 0; i < kKinds; ++i) {
+        for (std::size_t c = 0; c < kCategories; ++c) {
             // A rate at or below zero scales to at most zero and ends at 1 either way.
             const std::int64_t scaled = std::max<std::int64_t>(rates[c][i], 0) * J / 100;
-            const std::int64_t ceiling = 3 * std::int64_t{BaseRates[c][i]};
-            Rates[c][i] = static_cast<std::int32_t>(scaled < 1 ? 1 : std::min(scaled, ceiling));
+            const std::int64_t ceiling = 3 * std::int64_t{s.baseRates[c][i]};
+            s.rates[c][i] = static_cast<std::int32_t>(scaled < 1 ? 1 : std::min(scaled, ceiling));
         }
     }
-    ShowRates();
 }
 
 }  // namespace pilvo

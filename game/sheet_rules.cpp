@@ -1,5 +1,5 @@
-// A game's life: the window's state at creation, a new game at the current level, the money
-// labels, the bet controls opening and closing, and the menu commands.
+// The sheet itself: its controls showing the state, a new game, the money labels, the bet
+// controls opening and closing, and the menu commands.
 #include "sheet_rules.h"
 
 namespace pilvo {
@@ -26,50 +26,54 @@ Tsheet::Tsheet(Platform& platform) : platform_(platform) {
         betAmount(c).setClampWhenBoundsMeet(true);
         betAmount(c).setPlayerLimit([this, c] { return moneyLeftFor(c); });
     }
+    showRound();
 }
 
-DieModel& Tsheet::die(int number) { return number == 1 ? Dice1 : number == 2 ? Dice2 : Dice3; }
+DieModel& Tsheet::dieModel(int number) { return number == 1 ? Dice1 : number == 2 ? Dice2 : Dice3; }
 const DieModel& Tsheet::die(int number) const {
     return number == 1 ? Dice1 : number == 2 ? Dice2 : Dice3;
 }
 
-void Tsheet::Startgame() {
-    if (Level < kLevels) {
-        const LevelRow& row = kLevelTable[Level];
-        Bank = row.bank;
-        BankFloor = row.bankFloor;
-        Fee = row.fee;
-        PreviousRound = row.startingMoney;
+void Tsheet::resume(const GameState& state) {
+    state_ = state;
+    showRound();
+}
+
+// The dice, the button, the status line and whether the bets are open follow from the phase.
+void Tsheet::showRound() {
+    const RoundView view = roundView(state_);
+    for (int n = 1; n <= 3; ++n) {
+        DieModel& d = dieModel(n);
+        d.face = state_.face(n);
+        d.colour = view.blueDie == n ? kBlue : kGreen;
+        d.enabled = view.diceEnabled;
     }
-    CurrentRound = PreviousRound - Fee;
-    Bank += Fee;
-    RoundNo = 0;
-    Mood = 0;
-    HouseTurn = false;
+    Button1.caption = view.caption;
+    Button1.enabled = view.buttonEnabled;
+    Stat.text = view.status;
+    SetBetWindow(view.betsOpen);
+}
+
+// A message shows the game as it stands at that moment, and the game waits until it is closed.
+void Tsheet::tell(const std::string& text) {
+    showRound();
+    platform_.ShowMessage(text);
+}
+
+void Tsheet::Startgame() {
+    startGame(state_);
     ReportStatus();
-    BetNames = kBetNames;
-    BaseRates = kBaseRates;
-    Rates = BaseRates;
     ShowRates();
     for (int c = 1; c <= kCategories; ++c) betAmount(c).setValue(10);
-    for (int n = 1; n <= 3; ++n) die(n).face = 1;
-    Thrown = false;
-    Button1.caption = kThrowCaption;
-    Stat.text = kPlaceBets;
-    SetBetWindow(true);
-    for (int n = 1; n <= 3; ++n) {
-        die(n).enabled = true;
-        die(n).colour = kGreen;
-    }
-    Button1.enabled = true;
+    showRound();
     platform_.SetTooltipsEnabled(true);
 }
 
 void Tsheet::ReportStatus() {
-    lbank.caption = "Bank: $" + std::to_string(Bank);
-    lprevious.caption = "Previous Round: $" + std::to_string(PreviousRound);
-    lcurrent.caption = "Current Round: $" + std::to_string(CurrentRound);
-    lround.caption = "Round: " + std::to_string(RoundNo + 1);
+    lbank.caption = "Bank: $" + std::to_string(state_.bank);
+    lprevious.caption = "Previous Round: $" + std::to_string(state_.previousRound);
+    lcurrent.caption = "Current Round: $" + std::to_string(state_.currentRound);
+    lround.caption = "Round: " + std::to_string(state_.roundNo + 1);
 }
 
 // Enabling leaves the expected-value fields alone: a field still shown for kind 9 stays
@@ -83,12 +87,12 @@ void Tsheet::SetBetWindow(bool enabled) {
 }
 
 void Tsheet::FormShow() {
-    Level = 0;
+    state_.level = 0;
     Startgame();
 }
 
 void Tsheet::chooseLevel(std::uint8_t level) {
-    Level = level;
+    state_.level = level;
     LittleGame1.checked = level == 0;
     Intermediate1.checked = level == 1;
     BigBucks1.checked = level == 2;
@@ -96,7 +100,7 @@ void Tsheet::chooseLevel(std::uint8_t level) {
 }
 
 void Tsheet::Exit1Click() {
-    if (platform_.Random(5) == 1) platform_.ShowMessage("Is there is fire, I don't know about?");
+    if (platform_.Random(5) == 1) tell("Is there is fire, I don't know about?");
     platform_.Terminate();
 }
 
@@ -104,10 +108,9 @@ void Tsheet::Rules1Click() { platform_.ShowHelp(); }
 
 void Tsheet::Quote1Click() {
     const int q = platform_.Random(5);
-    platform_.ShowMessage(std::string(kQuotes[static_cast<std::size_t>(q)]) + " #" +
-                          std::to_string(Mood));
+    tell(std::string(kQuotes[static_cast<std::size_t>(q)]) + " #" + std::to_string(state_.mood));
 }
 
-void Tsheet::About1Click() { platform_.ShowMessage(kAboutText); }
+void Tsheet::About1Click() { tell(kAboutText); }
 
 }  // namespace pilvo

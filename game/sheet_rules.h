@@ -1,6 +1,7 @@
-// The game: the window's controls as models, the state of a game and every rule and handler.
-// The rules read their inputs from the controls at the moment they need them and write their
-// results back to them, so a game can be played and checked without a display.
+// The game as the window sees it: the controls as models, and the handlers of the player's input
+// and the menu under their own names. The state of the game is a value (game_state.h) that the
+// rules change (bet_rules.h, house.h, rates.h); after every step the controls show it
+// (round_view.h), so a game can be played and checked without a display.
 #pragma once
 
 #include <array>
@@ -9,7 +10,10 @@
 
 #include "catalogue.h"
 #include "controls.h"
+#include "game_state.h"
 #include "platform.h"
+#include "round_bets.h"
+#include "round_view.h"
 
 namespace pilvo {
 
@@ -19,7 +23,7 @@ public:
     Tsheet(const Tsheet&) = delete;
     Tsheet& operator=(const Tsheet&) = delete;
 
-    // --- Controls --------------------------------------------------------------------------
+    // --- Controls: what the window shows, and the bet entry it forwards input to ------------
     LabelModel lround{"Round"}, lbank{"Bank:  $"}, lprevious{"Previous Round: $"},
         lcurrent{"Current Round: $"};
     DieModel Dice1, Dice2, Dice3;
@@ -34,48 +38,33 @@ public:
     CheckItemModel LittleGame1{"&Small Change", true}, Intermediate1{"&Intermediate"},
         BigBucks1{"&Big Bucks"};
 
-    // --- Game state (money in whole dollars) ------------------------------------------------
-    Money Bank = 0;
-    Money PreviousRound = 0;  // the player's money just before the last settlement
-    Money CurrentRound = 0;   // the player's money now
-    std::int32_t RoundNo = 0; // rounds completed in this game
-    bool HouseTurn = false;   // the house picks the boss on the next throw
-    bool Thrown = false;      // from the throw until the player confirms with Ok
-    std::uint8_t Level = 0;   // index into kLevelTable
-    Money Fee = 0;
-    Money BankFloor = 0;      // the player wins when the bank falls below this
-    std::array<cStrings, kCategories> BetNames{};
-    std::array<RateRow, kCategories> BaseRates{};
-    std::array<RateRow, kCategories> Rates{};  // current rates in percent, by category - 1
-    std::int32_t Mood = 0;
-    // The bets of the last player-boss round, which the following house-boss round adapts from.
-    std::array<std::uint8_t, kCategories> SavedKind{};
-    std::array<Money, kCategories> SavedAmount{};
-    Money SavedGain = 0;
-    Money SavedPrevious = 0;
-
-    // --- Category access (category 1..3) ---------------------------------------------------
+    // Category 1..3 and die 1..3, in window order.
     ListModel& betList(int category);
     SpinField& betAmount(int category);
     const ListModel& betList(int category) const;
     const SpinField& betAmount(int category) const;
-    DieModel& die(int number);  // 1..3, window order
     const DieModel& die(int number) const;
+    // Whether the keys 1 to 3 pick the boss now.
+    bool bossKeysEnabled() const { return roundView(state_).bossKeys; }
 
-    // --- Bets and their settlement ----------------------------------------------------------
+    // --- The game's state ---------------------------------------------------------------------
+    const GameState& state() const { return state_; }
+    // Goes on from the given state, the controls showing it; the money labels keep what the last
+    // report wrote until the next one.
+    void resume(const GameState& state);
+    // The bets as the controls hold them now.
+    RoundBets readBets() const;
+
+    // --- The rules, reading the bets from the controls at the moment of the call --------------
     Money Calc(int category, std::int32_t a, std::int32_t b) const;
-    void ShowRates();
-    void ThrowDie(DieModel& die);
     Money GetPayoff(std::int32_t boss, std::int32_t a, std::int32_t b) const;
+    Money GetExpPayoff() const;
+    void ShowRates();
+    void ThrowDie(int number);
     void CalculatePayoff();
-
-    // --- A game -----------------------------------------------------------------------------
     void Startgame();
     void ReportStatus();
     void SetBetWindow(bool enabled);
-
-    // --- The house ----------------------------------------------------------------------------
-    Money GetExpPayoff() const;
     void EvaluateOptions();
     void RateEvaluation();
 
@@ -84,12 +73,8 @@ public:
     void Dice1Click() { diceClick(1); }
     void Dice2Click() { diceClick(2); }
     void Dice3Click() { diceClick(3); }
-    void ShowBossEffect(std::int32_t face);
     void YouWin();
     void YouLose();
-    void Bet1Change() { betChange(1); }
-    void Bet2Change() { betChange(2); }
-    void Bet3Change() { betChange(3); }
     void BetAmt1Enter() { betAmountEnter(1); }
     void BetAmt2Enter() { betAmountEnter(2); }
     void BetAmt3Enter() { betAmountEnter(3); }
@@ -114,27 +99,22 @@ public:
 
 private:
     Platform& platform_;
+    GameState state_;
 
-    bool betWins(int category, int kind, std::int32_t a, std::int32_t b) const;
+    DieModel& dieModel(int number);
+    void showRound();
+    void tell(const std::string& text);
+    void throwDice();
+    void chooseBoss(int number);
+    void settleRound();
     void diceClick(int number);
     void betChange(int category);
     void betAmountEnter(int category);
     Money moneyLeftFor(int category) const;
     void commitBets();
     void chooseLevel(std::uint8_t level);
-    void settleRound();
-    void recordRound();
-    void adaptRates();
 };
 
-// Texts the players see, shared by the rules and their tests.
-inline constexpr const char* kPlaceBets = "Place Bets and Throw Dice";
-inline constexpr const char* kThrowCaption = "&Throw Dice";
-inline constexpr const char* kOkCaption = "Ok";
-inline constexpr const char* kChooseBoss = "Click one of the dice to make it the boss";
-inline constexpr const char* kAllAlike = "Press Ok; No Boss to be selected, all dice are same.";
-inline constexpr const char* kPressOk = "  Press OK";
-extern const std::array<const char*, 6> kBossTexts;  // by face - 1
 extern const std::array<const char*, 5> kQuotes;
 extern const char* const kAboutText;
 

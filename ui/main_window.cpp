@@ -217,8 +217,7 @@ void MainWindow::refresh() {
     button_->setEnabled(sheet_.Button1.enabled);
     status_->setText(qs(sheet_.Stat.text));
     for (const auto& [action, model] : levels_) action->setChecked(model->checked);
-    const bool choosing = sheet_.Thrown && sheet_.Dice1.enabled;
-    for (QShortcut* key : diceKeys_) key->setEnabled(choosing);
+    for (QShortcut* key : diceKeys_) key->setEnabled(sheet_.bossKeysEnabled());
     focusButtonWhenNothingHasFocus();
 }
 

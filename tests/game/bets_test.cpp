@@ -86,7 +86,7 @@ TEST_F(Bets, GainIsTheTruncatedRateOfTheAmount) {
     sheet.Value3b.setValue(5);
     sheet.BetAmt3.setUpperBound(2147483647);
     for (const Case& c : cases) {
-        sheet.Rates[2][9] = c.rate;
+        from(sheet).rate(3, 9, c.rate).applyTo(sheet);
         sheet.BetAmt3.setValue(c.amount);
         EXPECT_EQ(sheet.Calc(3, 2, 5), c.gain) << c.rate << "% of " << c.amount;
     }
@@ -125,7 +125,7 @@ TEST_F(Bets, ListsShowPaddedTextsAndRates) {
 
 TEST_F(Bets, ShowRatesSelectsKindZeroAndHidesExpectedValues) {
     for (int c = 1; c <= 3; ++c) sheet.pickBet(c, 9);
-    sheet.Rates[0][9] = 42;
+    from(sheet).rate(1, 9, 42).applyTo(sheet);
     sheet.ShowRates();
     EXPECT_EQ(sheet.Bet1.items[9], "Total =            42%");
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.betList(c).selected, 0);
@@ -239,9 +239,9 @@ TEST_F(Bets, NoInputStakesBeyondTheMoneyOrBelowOne) {
         sheet.New1Click();
         c.input(sheet);
         sheet.clickButton1();
-        ASSERT_TRUE(sheet.Thrown);
+        ASSERT_TRUE(sheet.state().thrown());
         EXPECT_TRUE(stakesWithinMoney(sheet)) << "staked " << totalStake(sheet) << " of "
-                                              << sheet.CurrentRound;
+                                              << sheet.state().currentRound;
         EXPECT_LE(sheet.Value1.value(), 12);
     }
 }
@@ -249,7 +249,7 @@ TEST_F(Bets, NoInputStakesBeyondTheMoneyOrBelowOne) {
 TEST_F(Bets, AmountsMayExceedTheMoneyUnderAnOldBound) {
     sheet.BetAmt1.focusIn();  // bound 1970 from now on
     sheet.BetAmt1.focusOut();
-    sheet.CurrentRound = 100;
+    from(sheet).money(100, 50000).applyTo(sheet);
     sheet.BetAmt1.setValue(1500);
     EXPECT_EQ(sheet.BetAmt1.value(), 1500);
 }

@@ -27,7 +27,7 @@ TEST_F(StartOfGame, EachLevelSetsItsMoneyAndTakesTheFirstFee) {
         EXPECT_EQ(sheet.lprevious.caption, c.previous);
         EXPECT_EQ(sheet.lcurrent.caption, c.current);
         EXPECT_EQ(sheet.lround.caption, "Round: 1");
-        EXPECT_EQ(sheet.BankFloor, c.floor);
+        EXPECT_EQ(sheet.state().bankFloor, c.floor);
         sheet.New1Click();
         EXPECT_EQ(sheet.lbank.caption, c.bank) << "New keeps the level";
     }
@@ -36,7 +36,7 @@ TEST_F(StartOfGame, EachLevelSetsItsMoneyAndTakesTheFirstFee) {
 TEST_F(StartOfGame, MenuChecksOnlyTheChosenLevel) {
     EXPECT_TRUE(sheet.LittleGame1.checked);
     sheet.BigBucks1Click();
-    EXPECT_EQ(sheet.Level, 2);
+    EXPECT_EQ(sheet.state().level, 2);
     EXPECT_FALSE(sheet.LittleGame1.checked || sheet.Intermediate1.checked);
     EXPECT_TRUE(sheet.BigBucks1.checked);
     sheet.New1Click();
@@ -46,21 +46,16 @@ TEST_F(StartOfGame, MenuChecksOnlyTheChosenLevel) {
 }
 
 TEST_F(StartOfGame, RestoresRatesMoodAndControls) {
-    sheet.Rates[2][9] = 5;
-    sheet.Mood = -7;
-    sheet.RoundNo = 8;
-    sheet.HouseTurn = true;
     sheet.pickBet(1, 9);
-    sheet.SetBetWindow(false);
-    sheet.Dice2.colour = kBlue;
-    sheet.Dice3.enabled = false;
-    sheet.Button1.enabled = false;
-    sheet.Thrown = true;
+    // The house has chosen the second die: dice and bets locked.
+    from(sheet).rate(3, 9, 5).mood(-7).roundNo(8).housesTurn().faces(2, 3, 4)
+        .thrown(Phase::HouseChosen, 2).applyTo(sheet);
+    ASSERT_TRUE(sheet.Dice2.isBoss() && !sheet.Dice3.enabled && !sheet.Bet1.enabled);
     sheet.New1Click();
-    EXPECT_EQ(sheet.Rates, kBaseRates);
-    EXPECT_EQ(sheet.Mood, 0);
-    EXPECT_EQ(sheet.RoundNo, 0);
-    EXPECT_FALSE(sheet.HouseTurn || sheet.Thrown);
+    EXPECT_EQ(sheet.state().rates, kBaseRates);
+    EXPECT_EQ(sheet.state().mood, 0);
+    EXPECT_EQ(sheet.state().roundNo, 0);
+    EXPECT_FALSE(sheet.state().houseTurn || sheet.state().thrown());
     for (int c = 1; c <= 3; ++c) {
         EXPECT_EQ(sheet.betList(c).selected, 0);
         EXPECT_TRUE(sheet.betList(c).enabled && sheet.betAmount(c).enabled);
@@ -79,11 +74,11 @@ TEST_F(StartOfGame, RestoresRatesMoodAndControls) {
 }
 
 TEST_F(StartOfGame, KeepsTheRecordExpectedValuesAndAmountBounds) {
-    sheet.SavedGain = 77;
+    from(sheet).recorded({1, 2, 3}, {4, 5, 6}, 77, 1990).applyTo(sheet);
     sheet.Value2.setValue(4);
     sheet.BetAmt2.setUpperBound(7);
     sheet.New1Click();
-    EXPECT_EQ(sheet.SavedGain, 77);
+    EXPECT_EQ(sheet.state().saved.gain, 77);
     EXPECT_EQ(sheet.Value2.value(), 4);
     EXPECT_EQ(sheet.BetAmt2.text(), "7") << "an amount takes its old bound when below 10";
 }
@@ -100,7 +95,7 @@ TEST_F(StartOfGame, ClosingTheBetWindowAlsoDisablesExpectedValues) {
 
 TEST_F(StartOfGame, MenuMessagesDrawFromTheSameSource) {
     platform.queue({4});
-    sheet.Mood = -6;
+    from(sheet).mood(-6).applyTo(sheet);
     sheet.Quote1Click();
     platform.queue({0});
     sheet.New1Click();

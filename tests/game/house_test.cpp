@@ -9,9 +9,8 @@ namespace {
 class HouseChoice : public NewGame {
 protected:
     void throwFor(std::array<int, 3> faces) {
-        for (int n = 1; n <= 3; ++n) sheet.die(n).face = faces[static_cast<std::size_t>(n - 1)];
-        sheet.Thrown = true;
-        sheet.Button1.caption = kOkCaption;
+        // Right after the throw in the house's turn, before its choice.
+        from(sheet).housesTurn().faces(faces[0], faces[1], faces[2]).thrown(Phase::Choosing).applyTo(sheet);
     }
     int boss() const {
         for (int n = 1; n <= 3; ++n) {
@@ -61,10 +60,10 @@ TEST_F(HouseChoice, ReadsTheBetsOfTheMomentAndChangesNone) {
     sheet.Value1.setValue(9);
     // Boss 2 makes (5, 5): -80; boss 4 makes (3, 6), a total of 9: 296; boss 5 on (2, 4): -78.
     throwFor({2, 4, 5});
-    const auto rates = sheet.Rates;
+    const auto rates = sheet.state().rates;
     sheet.EvaluateOptions();
     EXPECT_EQ(boss(), 1);
-    EXPECT_EQ(sheet.Rates, rates);
+    EXPECT_EQ(sheet.state().rates, rates);
     EXPECT_EQ(sheet.Bet1.selected, 9);
     EXPECT_EQ(sheet.BetAmt1.value(), 100);
 }

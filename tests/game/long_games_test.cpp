@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
+#include "invariants.h"
 #include "scripted_platform.h"
-#include "stakes.h"
 #include "state_table.h"
 
 namespace pilvo::testing {
@@ -29,27 +29,8 @@ protected:
 
     int pick(int n) { return chooser.Random(n); }
 
-    Money moneyOfTheLevel() const {
-        const LevelRow& row = kLevelTable[sheet.Level];
-        return row.bank + row.startingMoney;
-    }
-
-    // Checks every invariant; returns a description of the first one broken, or nothing.
-    std::string broken() const {
-        if (sheet.Bank + sheet.CurrentRound != moneyOfTheLevel()) return "money not conserved";
-        if (sheet.Mood < -29 || sheet.Mood > 17) return "mood " + std::to_string(sheet.Mood);
-        for (int c = 0; c < kCategories; ++c) {
-            for (int k = 0; k < kKinds; ++k) {
-                const std::int32_t r = sheet.Rates[c][k];
-                if (r < 1 || r > 3 * kBaseRates[c][k]) return "rate " + std::to_string(r);
-            }
-        }
-        if (roundState(sheet) == RoundState::None) return "controls in no state of a round";
-        if (sheet.Thrown && !stakesWithinMoney(sheet)) {
-            return "staked " + std::to_string(totalStake(sheet)) + " of " + std::to_string(sheet.CurrentRound);
-        }
-        return {};
-    }
+    // Every invariant of a game; the first one broken, or nothing.
+    std::string broken() const { return brokenInvariant(sheet, platform.tooltipsOn()); }
 
     // The player types into a field the way the window delivers it: focus, text, leave.
     void typeInto(SpinField& field, const std::string& text) {
@@ -115,8 +96,8 @@ TEST_F(LongGames, RoundsKeepMoneyMoodAndRatesInBounds) {
         sheet.clickButton1();
         const std::string fault = broken();
         ASSERT_TRUE(fault.empty()) << fault << " after round " << round;
-        lowestMood = std::min(lowestMood, sheet.Mood);
-        highestMood = std::max(highestMood, sheet.Mood);
+        lowestMood = std::min(lowestMood, sheet.state().mood);
+        highestMood = std::max(highestMood, sheet.state().mood);
     }
     // The run must have reached what it checks: adapted moods both ways and finished games.
     EXPECT_LT(lowestMood, 0);

@@ -37,8 +37,8 @@ TEST_F(RoundFlow, PlayersTurnGoesThroughChoosingAndChosen) {
     EXPECT_EQ(sheet.Stat.text, "Boss 5 will reduce your gain or loss by a quarter.  Press OK");
     sheet.clickButton1();
     EXPECT_EQ(state(), RoundState::Betting);
-    EXPECT_EQ(sheet.CurrentRound, 1990 + 2 * 3 / 4 - 10) << "(2, 3): -10 + 6 + 6, cut to 1";
-    EXPECT_TRUE(sheet.HouseTurn);
+    EXPECT_EQ(sheet.state().currentRound, 1990 + 2 * 3 / 4 - 10) << "(2, 3): -10 + 6 + 6, cut to 1";
+    EXPECT_TRUE(sheet.state().houseTurn);
     EXPECT_EQ(sheet.lround.caption, "Round: 2");
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.betAmount(c).text(), "1");
 }
@@ -52,23 +52,23 @@ TEST_F(RoundFlow, HousesTurnLocksTheDiceUntilOk) {
     EXPECT_TRUE(sheet.Dice2.isBoss()) << "locked dice ignore clicks";
     sheet.clickButton1();
     EXPECT_EQ(state(), RoundState::Betting);
-    EXPECT_FALSE(sheet.HouseTurn);
+    EXPECT_FALSE(sheet.state().houseTurn);
 }
 
 TEST_F(RoundFlow, AllAlikeHasNoBossInEitherTurn) {
     for (bool houseTurn : {false, true}) {
-        ASSERT_EQ(sheet.HouseTurn, houseTurn);
-        const Money before = sheet.CurrentRound;
+        ASSERT_EQ(sheet.state().houseTurn, houseTurn);
+        const Money before = sheet.state().currentRound;
         throwFaces(sheet, platform, 4, 4, 4);
         EXPECT_EQ(state(), RoundState::AllAlike);
         sheet.clickDie(1);
         EXPECT_EQ(bossCount(sheet), 0);
         sheet.clickButton1();
         const Money stake = houseTurn ? 1 : 10;
-        EXPECT_EQ(sheet.CurrentRound, before + stake + stake * 67 / 100 - stake - sheet.Fee)
+        EXPECT_EQ(sheet.state().currentRound, before + stake + stake * 67 / 100 - stake - sheet.state().fee)
             << "settled on (4, 4) with no effect";
         EXPECT_EQ(state(), RoundState::Betting);
-        EXPECT_NE(sheet.HouseTurn, houseTurn) << "the turn passes all the same";
+        EXPECT_NE(sheet.state().houseTurn, houseTurn) << "the turn passes all the same";
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(RoundFlow, NewGameFromEveryStateReturnsToBetting) {
     const Step steps[] = {
         {"choosing", [&] { throwFaces(sheet, platform, 2, 3, 5); }, RoundState::Choosing},
         {"chosen", [&] { throwFaces(sheet, platform, 2, 3, 5); sheet.clickDie(1); }, RoundState::Chosen},
-        {"house-chosen", [&] { sheet.HouseTurn = true; throwFaces(sheet, platform, 2, 3, 5); },
+        {"house-chosen", [&] { from(sheet).housesTurn().applyTo(sheet); throwFaces(sheet, platform, 2, 3, 5); },
          RoundState::HouseChosen},
         {"all alike", [&] { throwFaces(sheet, platform, 6, 6, 6); }, RoundState::AllAlike},
     };
@@ -91,8 +91,8 @@ TEST_F(RoundFlow, NewGameFromEveryStateReturnsToBetting) {
             ASSERT_EQ(state(), step.reached) << step.name;
             (sheet.*command)();
             EXPECT_EQ(state(), RoundState::Betting) << step.name;
-            EXPECT_FALSE(sheet.HouseTurn);
-            EXPECT_EQ(sheet.RoundNo, 0);
+            EXPECT_FALSE(sheet.state().houseTurn);
+            EXPECT_EQ(sheet.state().roundNo, 0);
             platform.draws.clear();
         }
     }
@@ -104,18 +104,17 @@ TEST_F(RoundFlow, LosesWhenTheFeeAndThreeStakesCannotBePaid) {
     for (Money left : {12, 13}) {
         sheet.New1Click();
         platform.messages.clear();
-        sheet.CurrentRound = left + 1;
-        sheet.Bank = 52000 - sheet.CurrentRound;
+        from(sheet).money(left + 1, 52000 - (left + 1)).applyTo(sheet);
         bet({0, 0, 0}, {1, 1, 1});
         playRound(2, 3, 5, 2);
         if (left == 12) {
             ASSERT_EQ(platform.messages.size(), 1U);
             const std::string& text = platform.messages[0];
             EXPECT_EQ(text.substr(text.size() - 22), "You lost! Try Again.\r\n");
-            EXPECT_EQ(sheet.CurrentRound, 1990) << "a new game";
+            EXPECT_EQ(sheet.state().currentRound, 1990) << "a new game";
         } else {
             EXPECT_TRUE(platform.messages.empty());
-            EXPECT_EQ(sheet.CurrentRound, 3) << "13 pays the fee of 10";
+            EXPECT_EQ(sheet.state().currentRound, 3) << "13 pays the fee of 10";
         }
     }
 }
@@ -136,8 +135,8 @@ TEST_F(RoundFlow, LossAndWinMessages) {
         sheet.New1Click();
         platform.messages.clear();
         // Stakes of 10 settle +2 and leave the bank at 99; stakes of 1 settle -1 and leave the player 12.
-        sheet.CurrentRound = c.win ? 52000 - 101 : 13;
-        sheet.Bank = 52000 - sheet.CurrentRound;
+        const Money current = c.win ? 52000 - 101 : 13;
+        from(sheet).money(current, 52000 - current).applyTo(sheet);
         const SpinField::Value stake = c.win ? 10 : 1;
         bet({0, 0, 0}, {stake, stake, stake});
         const std::string labelBefore = sheet.lbank.caption;
@@ -149,20 +148,16 @@ TEST_F(RoundFlow, LossAndWinMessages) {
         EXPECT_EQ(platform.messages[0], c.message);
         EXPECT_EQ(platform.asked.back(), c.win ? 4 : 3);
         EXPECT_EQ(state(), RoundState::Betting);
-        EXPECT_EQ(sheet.Bank, 50010) << "a new game at the same level";
+        EXPECT_EQ(sheet.state().bank, 50010) << "a new game at the same level";
     }
 }
 
 TEST_F(RoundFlow, NoWinAtTheFloorAndTheRoundsAreCounted) {
-    sheet.RoundNo = 3;
-    sheet.Bank = 102;
-    sheet.CurrentRound = 52000 - sheet.Bank;
+    from(sheet).roundNo(3).money(52000 - 102, 102).applyTo(sheet);
     playRound(2, 3, 5, 2);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(sheet.Bank, 110) << "100 is not below the floor; then the fee";
-    sheet.HouseTurn = false;
-    sheet.Bank = 101;
-    sheet.CurrentRound = 52000 - sheet.Bank;
+    EXPECT_EQ(sheet.state().bank, 110) << "100 is not below the floor; then the fee";
+    from(sheet).housesTurn(false).money(52000 - 101, 101).applyTo(sheet);
     bet({0, 0, 0}, {10, 10, 10});
     playRound(2, 3, 5, 2);
     ASSERT_EQ(platform.messages.size(), 1U);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "bet_rules.h"
 #include "new_game.h"
 
 namespace pilvo::testing {
@@ -11,16 +12,11 @@ namespace {
 using Settlement = NewGame;
 
 TEST_F(Settlement, ThrowNeverRepeatsAndFavoursTheFaceBelow) {
-    ScriptedPlatform seeded(99);
-    Tsheet thrower(seeded);
+    RandomSource seeded(99);
     for (int old = 1; old <= 6; ++old) {
         std::array<int, 7> counts{};
         const int throws = 60000;
-        for (int i = 0; i < throws; ++i) {
-            DieModel die{old};
-            thrower.ThrowDie(die);
-            ++counts[static_cast<std::size_t>(die.face)];
-        }
+        for (int i = 0; i < throws; ++i) ++counts[static_cast<std::size_t>(thrownFace(old, seeded.Random(6)))];
         const int below = old == 1 ? 2 : old - 1;
         EXPECT_EQ(counts[static_cast<std::size_t>(old)], 0) << old;
         for (int face = 1; face <= 6; ++face) {
@@ -37,10 +33,12 @@ TEST_F(Settlement, EachDrawGivesItsFaceUnlessItIsTheOldOne) {
         int old, draw, face;
     };
     for (const Case& c : {Case{1, 0, 2}, Case{1, 5, 6}, Case{4, 3, 3}, Case{4, 4, 5}, Case{6, 5, 5}}) {
-        DieModel die{c.old};
+        from(sheet).faces(1, c.old, 1).applyTo(sheet);
         platform.queue({c.draw});
-        sheet.ThrowDie(die);
-        EXPECT_EQ(die.face, c.face) << "old " << c.old << " draw " << c.draw;
+        sheet.ThrowDie(2);
+        EXPECT_EQ(sheet.Dice2.face, c.face) << "old " << c.old << " draw " << c.draw;
+        EXPECT_EQ(sheet.state().face(2), c.face);
+        EXPECT_EQ(platform.asked.back(), 6);
     }
 }
 
@@ -81,36 +79,33 @@ TEST_F(Settlement, HalvingAndQuarteringTruncateTowardZero) {
     EXPECT_EQ(sheet.GetPayoff(1, 2, 4), -3);
     EXPECT_EQ(sheet.GetPayoff(5, 2, 4), -5);
     sheet.BetAmt1.setValue(1);
-    sheet.Rates[2][9] = 100;
+    from(sheet).rate(3, 9, 100).applyTo(sheet);
     sheet.Value3a.setValue(2);
     sheet.Value3b.setValue(4);  // -1 - 1 + 1
     EXPECT_EQ(sheet.GetPayoff(1, 2, 4), 0);
 }
 
 TEST_F(Settlement, SettlementMovesTheGainBetweenPlayerAndBank) {
-    const Money total = sheet.Bank + sheet.CurrentRound;
-    sheet.Dice1.face = 2;
-    sheet.Dice2.face = 3;
-    sheet.Dice3.face = 5;
-    sheet.Dice2.colour = kBlue;
-    const Money bank = sheet.Bank;
+    const Money total = sheet.state().bank + sheet.state().currentRound;
+    from(sheet).faces(2, 3, 5).thrown(Phase::Chosen, 2).applyTo(sheet);
+    const Money bank = sheet.state().bank;
     sheet.CalculatePayoff();
-    EXPECT_EQ(sheet.PreviousRound, 1990);
-    EXPECT_EQ(sheet.CurrentRound, 1992);
-    EXPECT_EQ(sheet.Bank, bank - 2);
+    EXPECT_EQ(sheet.state().previousRound, 1990);
+    EXPECT_EQ(sheet.state().currentRound, 1992);
+    EXPECT_EQ(sheet.state().bank, bank - 2);
     bet({1, 1, 1}, {10, 10, 10});  // an odd total, an odd die, a pair
-    sheet.Dice3.face = 4;          // all three lose on (2, 4)
+    from(sheet).faces(2, 3, 4).applyTo(sheet);  // all three lose on (2, 4)
     sheet.CalculatePayoff();
-    EXPECT_EQ(sheet.CurrentRound, 1992 - 30);
-    EXPECT_EQ(sheet.PreviousRound, 1992);
-    EXPECT_EQ(sheet.Bank + sheet.CurrentRound, total);
+    EXPECT_EQ(sheet.state().currentRound, 1992 - 30);
+    EXPECT_EQ(sheet.state().previousRound, 1992);
+    EXPECT_EQ(sheet.state().bank + sheet.state().currentRound, total);
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(Settlement, NoBossSettlesOnTheFirstTwoDiceWithoutEffect) {
-    for (int n = 1; n <= 3; ++n) sheet.die(n).face = 5;
+    from(sheet).faces(5, 5, 5).applyTo(sheet);
     sheet.CalculatePayoff();
-    EXPECT_EQ(sheet.CurrentRound - sheet.PreviousRound, 10 - 10 - 10);
+    EXPECT_EQ(sheet.state().currentRound - sheet.state().previousRound, 10 - 10 - 10);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(platform.asked.empty()) << "no rethrow";
 }
@@ -132,8 +127,7 @@ TEST_F(Settlement, BossSixRethrowsTheNormalDiceAndSaysSo) {
         ScriptedPlatform scripted;
         Tsheet s(scripted);
         s.FormShow();
-        for (int n = 1; n <= 3; ++n) s.die(n).face = c.faces[static_cast<std::size_t>(n - 1)];
-        s.die(c.bossDie).colour = kBlue;
+        from(s).faces(c.faces[0], c.faces[1], c.faces[2]).thrown(Phase::Chosen, c.bossDie).applyTo(s);
         scripted.queue({c.draws[0], c.draws[1]});
         s.CalculatePayoff();
         const std::array<int, 3> after{s.Dice1.face, s.Dice2.face, s.Dice3.face};
@@ -143,7 +137,7 @@ TEST_F(Settlement, BossSixRethrowsTheNormalDiceAndSaysSo) {
         ASSERT_EQ(scripted.messages.size(), 1U);
         EXPECT_EQ(scripted.messages[0], "The two dices have been rethrown.\r\nTheir new values are " +
                                             std::to_string(a) + "," + std::to_string(b) + ".");
-        EXPECT_EQ(s.CurrentRound - s.PreviousRound, c.payoff);
+        EXPECT_EQ(s.state().currentRound - s.state().previousRound, c.payoff);
     }
 }
 

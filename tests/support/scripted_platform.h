@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -9,15 +10,19 @@
 #include "platform.h"
 #include "random_source.h"
 #include "sheet_rules.h"
+#include "state_builder.h"
 
 namespace pilvo::testing {
 
 class ScriptedPlatform : public Platform {
 public:
     explicit ScriptedPlatform(std::uint64_t seed = 1) : fallback_(seed) {}
+    // Draws come from this source, such as a fuzzer's input, before the seeded one.
+    explicit ScriptedPlatform(std::function<int(int)> source) : fallback_(7), source_(std::move(source)) {}
 
-    // Queued draws come first; once they run out, a seeded source answers.
+    // Queued draws come first; once they run out, the source answers, then a seeded generator.
     std::deque<int> draws;
+    bool recording = true;   // off where a long run must not grow the records
     std::vector<int> asked;  // the n of every Random(n), in order
     std::vector<std::string> messages;
     std::vector<bool> tooltipSwitches;
@@ -27,13 +32,15 @@ public:
     void queue(std::initializer_list<int> values) { draws.insert(draws.end(), values); }
 
     int Random(int n) override {
-        asked.push_back(n);
-        if (draws.empty()) return fallback_.Random(n);
+        if (recording) asked.push_back(n);
+        if (draws.empty()) return source_ ? source_(n) : fallback_.Random(n);
         const int r = draws.front();
         draws.pop_front();
         return r;
     }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowMessage(const std::string& text) override {
+        if (recording) messages.push_back(text);
+    }
     void SetTooltipsEnabled(bool on) override { tooltipSwitches.push_back(on); }
     void ShowHelp() override { ++helpShown; }
     void Terminate() override { terminated = true; }
@@ -42,6 +49,7 @@ public:
 
 private:
     RandomSource fallback_;
+    std::function<int(int)> source_;
 };
 
 // Queues the draws that make the next throw show these faces. A throw never repeats a die's old
@@ -53,8 +61,7 @@ inline void queueFaces(ScriptedPlatform& platform, std::initializer_list<int> fa
 // Presses the button to throw and gets exactly the given faces, whatever the dice showed: each die
 // first gets a face its new one differs from, so the throw rule leaves the draws alone.
 inline void throwFaces(Tsheet& sheet, ScriptedPlatform& platform, int a, int b, int c) {
-    const int faces[] = {a, b, c};
-    for (int n = 1; n <= 3; ++n) sheet.die(n).face = faces[n - 1] % 6 + 1;
+    from(sheet).faces(a % 6 + 1, b % 6 + 1, c % 6 + 1).applyTo(sheet);
     queueFaces(platform, {a, b, c});
     sheet.clickButton1();
 }

@@ -13,7 +13,7 @@ inline bool stakesWithinMoney(const Tsheet& s) {
     for (int c = 1; c <= kCategories; ++c) {
         if (s.betAmount(c).value() < 1) return false;
     }
-    return totalStake(s) <= s.CurrentRound;
+    return totalStake(s) <= s.state().currentRound;
 }
 
 }  // namespace pilvo::testing

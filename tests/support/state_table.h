@@ -1,4 +1,5 @@
-// Which row of the round's state table the controls are in, read from the controls alone.
+// The round-state table as the tests know it: what the controls show in each phase of a round,
+// written out here on its own so that it checks the rules' presentation rather than repeating it.
 #pragma once
 
 #include <string>
@@ -49,27 +50,49 @@ inline bool showsBossEffect(const Tsheet& s) {
            s.Stat.text == std::string(kBossTexts[static_cast<std::size_t>(boss->face - 1)]) + kPressOk;
 }
 
+// Every die shows the face the state holds.
+inline bool diceShowTheFaces(const Tsheet& s) {
+    for (int n = 1; n <= 3; ++n) {
+        if (s.die(n).face != s.state().face(n)) return false;
+    }
+    return true;
+}
+
+// The row of the table for the sheet's phase, when its controls show exactly that row.
 inline RoundState roundState(const Tsheet& s) {
-    if (!s.Thrown) {
-        const bool betting = s.Button1.caption == kThrowCaption && s.Button1.enabled &&
-                             diceEnabled(s, true) && bossCount(s) == 0 && betControlsEnabled(s, true) &&
-                             s.Stat.text == kPlaceBets;
-        return betting ? RoundState::Betting : RoundState::None;
+    if (!diceShowTheFaces(s)) return RoundState::None;
+    const bool thrownRow = s.state().thrown() && s.Button1.caption == kOkCaption &&
+                           betControlsEnabled(s, false) && expectedValuesDisabled(s);
+    switch (s.state().phase) {
+        case Phase::Betting: {
+            const bool betting = !s.state().thrown() && s.Button1.caption == kThrowCaption &&
+                                 s.Button1.enabled && diceEnabled(s, true) && bossCount(s) == 0 &&
+                                 betControlsEnabled(s, true) && s.Stat.text == kPlaceBets;
+            return betting ? RoundState::Betting : RoundState::None;
+        }
+        case Phase::Choosing: {
+            const bool choosing = thrownRow && !s.Button1.enabled && diceEnabled(s, true) &&
+                                  bossCount(s) == 0 && s.Stat.text == kChooseBoss;
+            return choosing ? RoundState::Choosing : RoundState::None;
+        }
+        case Phase::Chosen: {
+            const bool chosen = thrownRow && s.Button1.enabled && diceEnabled(s, true) &&
+                                bossCount(s) == 1 && showsBossEffect(s);
+            return chosen ? RoundState::Chosen : RoundState::None;
+        }
+        case Phase::HouseChosen: {
+            const bool house = thrownRow && s.Button1.enabled && diceEnabled(s, false) &&
+                               bossCount(s) == 1 && showsBossEffect(s);
+            return house ? RoundState::HouseChosen : RoundState::None;
+        }
+        case Phase::AllAlike: {
+            const bool alike = thrownRow && s.Button1.enabled && diceEnabled(s, false) &&
+                               bossCount(s) == 0 && facesAlike(s) && s.Stat.text == kAllAlike;
+            return alike ? RoundState::AllAlike : RoundState::None;
+        }
+        default:
+            return RoundState::None;  // between rounds or within Ok: no row a player can act in
     }
-    if (s.Button1.caption != kOkCaption || !betControlsEnabled(s, false) || !expectedValuesDisabled(s)) {
-        return RoundState::None;
-    }
-    if (!s.Button1.enabled) {
-        const bool choosing = diceEnabled(s, true) && bossCount(s) == 0 && s.Stat.text == kChooseBoss;
-        return choosing ? RoundState::Choosing : RoundState::None;
-    }
-    if (bossCount(s) == 0) {
-        const bool alike = diceEnabled(s, false) && facesAlike(s) && s.Stat.text == kAllAlike;
-        return alike ? RoundState::AllAlike : RoundState::None;
-    }
-    if (bossCount(s) != 1 || !showsBossEffect(s)) return RoundState::None;
-    if (diceEnabled(s, true)) return RoundState::Chosen;
-    return diceEnabled(s, false) ? RoundState::HouseChosen : RoundState::None;
 }
 
 }  // namespace pilvo::testing

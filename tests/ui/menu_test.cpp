@@ -92,7 +92,7 @@ void MenuTest::levelCommands() {
 void MenuTest::newKeepsTheLevel() {
     ShownWindow w;
     item(w, "BigBucks1")->trigger();
-    w.sheet.Bank = 5;
+    pilvo::testing::from(w.sheet).money(10000, 5).applyTo(w.sheet);
     item(w, "New1")->trigger();
     QCOMPARE(w.control<QLabel>("lbank")->text(), QStringLiteral("Bank: $1000500"));
     QCOMPARE(items(w.window.findChild<QMenu*>("Game1")).filter(" *"),

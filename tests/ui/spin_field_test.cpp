@@ -49,7 +49,7 @@ void SpinFieldTest::typedAmountIsBoundOnLeaving() {
     QFETCH(QString, afterLeaving);
     QFETCH(qint64, reads);
     ShownWindow w;
-    QCOMPARE(w.sheet.CurrentRound, 1990);
+    QCOMPARE(w.sheet.state().currentRound, 1990);
     auto* field = w.control<SpinFieldWidget>("BetAmt1");
     w.control("Button1")->setFocus(Qt::OtherFocusReason);
     ShownWindow::tab();

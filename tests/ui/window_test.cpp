@@ -127,7 +127,7 @@ void WindowTest::labelsSizeToTheirText() {
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
     }
     // A longer text after a win of the bank still fits.
-    w.sheet.Bank = 123456789;
+    pilvo::testing::from(w.sheet).money(0, 123456789).applyTo(w.sheet);
     w.sheet.ReportStatus();
     w.window.refresh();
     QLabel* bank = w.control<QLabel>("lbank");
@@ -214,7 +214,7 @@ void WindowTest::kindNineWaitsForAPickAfterPlayerRound() {
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
     QTest::mouseClick(w.control("Dice1"), Qt::LeftButton);
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
-    QCOMPARE(w.sheet.RoundNo, 1);
+    QCOMPARE(w.sheet.state().roundNo, 1);
     QWidget* value = w.control("Value1");
     QVERIFY(value->isVisible() && !value->isEnabled());
     bets->showPopup();
@@ -235,7 +235,7 @@ void WindowTest::keyboardThrowCommitsPendingEdit() {
     QCOMPARE(w.sheet.BetAmt1.text(), std::string("5000"));
     pilvo::testing::queueFaces(w.platform, {2, 3, 4});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(w.sheet.Thrown);
+    QTRY_VERIFY(w.sheet.state().thrown());
     // The edit was committed against the money left (1990 - 10 - 10) before the throw.
     QCOMPARE(w.sheet.BetAmt1.text(), std::string("1970"));
     QCOMPARE(w.control<SpinFieldWidget>("BetAmt1")->text(), QStringLiteral("1970"));
@@ -262,7 +262,7 @@ void WindowTest::keyboardRoundEntersNoField() {
     ShownWindow w;
     pilvo::testing::queueFaces(w.platform, {2, 3, 4});
     QTest::keyClick(w.control("Bet1"), Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(w.sheet.Thrown);
+    QTRY_VERIFY(w.sheet.state().thrown());
     for (int c = 1; c <= 3; ++c) {
         QCOMPARE(w.sheet.betAmount(c).upper(), 2000);
         QVERIFY(!w.sheet.betAmount(c).focused());
@@ -273,8 +273,8 @@ void WindowTest::keyboardRoundEntersNoField() {
     // The button opened again with nothing focused, so it took the focus.
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(!w.sheet.Thrown);
-    QCOMPARE(w.sheet.RoundNo, 1);
+    QVERIFY(!w.sheet.state().thrown());
+    QCOMPARE(w.sheet.state().roundNo, 1);
 }
 
 // Faces of the throw, the key that picks the boss in the player's turn (0: none), and whether the
@@ -307,16 +307,16 @@ void WindowTest::keyboardPlaysEveryKindOfRound() {
         pilvo::testing::queueFaces(w.platform, {thrown[0], thrown[1], thrown[2]});
         w.platform.queue({3, 4});  // a rethrow's faces 4 and 5, when there is one
         press(Qt::Key_T, Qt::AltModifier);
-        QTRY_VERIFY(w.sheet.Thrown);
+        QTRY_VERIFY(w.sheet.state().thrown());
         if (key != 0) press(Qt::Key_0 + key);
         QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
         press(Qt::Key_Return);
-        QVERIFY(!w.sheet.Thrown);
+        QVERIFY(!w.sheet.state().thrown());
         w.platform.draws.clear();
     };
     if (housesTurn) {
         throwAndSettle({2, 3, 5}, 2);
-        QCOMPARE(w.sheet.RoundNo, 1);
+        QCOMPARE(w.sheet.state().roundNo, 1);
         press(Qt::Key_Tab);  // from the button to the first row's amount, and on to the first list
         press(Qt::Key_Tab);
     }
@@ -326,11 +326,11 @@ void WindowTest::keyboardPlaysEveryKindOfRound() {
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("BetAmt2"));
     QTest::keyClicks(QApplication::focusWidget(), "25");
     throwAndSettle(faces, bossKey);
-    QCOMPARE(w.sheet.RoundNo, housesTurn ? 2 : 1);
+    QCOMPARE(w.sheet.state().roundNo, housesTurn ? 2 : 1);
     if (!housesTurn) {
         // The record of a player's round holds the bets as played.
-        QCOMPARE(w.sheet.SavedKind[0], 1);
-        QCOMPARE(w.sheet.SavedAmount[1], 25);
+        QCOMPARE(w.sheet.state().saved.kind[0], 1);
+        QCOMPARE(w.sheet.state().saved.amount[1], 25);
     }
     const QString shown = w.platform.messages.empty() ? QString()
                                                       : QString::fromStdString(w.platform.messages.back());
@@ -341,7 +341,7 @@ void WindowTest::newGameFromTheMenuFocusesTheFirstList() {
     ShownWindow w;
     pilvo::testing::queueFaces(w.platform, {2, 3, 4});
     QTest::keyClick(w.control("Bet1"), Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(w.sheet.Thrown);
+    QTRY_VERIFY(w.sheet.state().thrown());
     QTest::keyClick(&w.window, Qt::Key_1);
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
     for (const char* item : {"New1", "BigBucks1"}) {
@@ -349,7 +349,7 @@ void WindowTest::newGameFromTheMenuFocusesTheFirstList() {
         w.window.menuBar()->findChild<QAction*>(QLatin1String(item))->trigger();
         QCOMPARE(ShownWindow::focusName(), QStringLiteral("Bet1"));
     }
-    QVERIFY(!w.sheet.Thrown);
+    QVERIFY(!w.sheet.state().thrown());
 }
 
 void WindowTest::numberKeysTypeWhileBetting() {

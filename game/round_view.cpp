@@ -1,0 +1,79 @@
+// The round-state table: what the button, the dice, the bet controls and the status line show in
+// each phase of a round.
+#include "round_view.h"
+
+namespace pilvo {
+
+const std::array<const char*, 6> kBossTexts{
+    "Boss 1 will reduce your gain or loss by half.",
+    "Boss 2 will add one to the lower dice.",
+    "Boss 3 has no effect.",
+    "Boss 4 will add one to both dice.",
+    "Boss 5 will reduce your gain or loss by a quarter.",
+    "Boss 6 will rethrow the other two dices.",
+};
+
+bool GameState::thrown() const {
+    return phase == Phase::Choosing || phase == Phase::Chosen || phase == Phase::HouseChosen ||
+           phase == Phase::AllAlike;
+}
+
+namespace {
+
+std::string bossEffect(const GameState& s) {
+    return std::string(kBossTexts[static_cast<std::size_t>(s.face(s.boss) - 1)]) + kPressOk;
+}
+
+// Pressing Ok leaves the status line as the choice of the boss left it.
+std::string statusOfTheChoice(const GameState& s) { return s.boss != 0 ? bossEffect(s) : kAllAlike; }
+
+}  // namespace
+
+RoundView roundView(const GameState& s) {
+    RoundView v;
+    v.caption = kOkCaption;
+    switch (s.phase) {
+        case Phase::Opened:
+            v.caption = kThrowCaption;
+            v.status = "Place Bets";
+            break;
+        case Phase::Betting:
+            v.caption = kThrowCaption;
+            v.status = kPlaceBets;
+            break;
+        case Phase::Choosing:
+            v.buttonEnabled = false;
+            v.betsOpen = false;
+            v.bossKeys = true;
+            v.status = kChooseBoss;
+            break;
+        case Phase::Chosen:
+            v.betsOpen = false;
+            v.bossKeys = true;
+            v.blueDie = s.boss;
+            v.status = bossEffect(s);
+            break;
+        case Phase::HouseChosen:
+            v.diceEnabled = false;
+            v.betsOpen = false;
+            v.blueDie = s.boss;
+            v.status = bossEffect(s);
+            break;
+        case Phase::AllAlike:
+            v.diceEnabled = false;
+            v.betsOpen = false;
+            v.status = kAllAlike;
+            break;
+        case Phase::Settling:  // the boss stays blue until the money has moved
+            v.betsOpen = false;
+            v.blueDie = s.boss;
+            v.status = statusOfTheChoice(s);
+            break;
+        case Phase::Settled:
+            v.status = statusOfTheChoice(s);
+            break;
+    }
+    return v;
+}
+
+}  // namespace pilvo

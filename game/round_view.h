@@ -1,0 +1,32 @@
+// What each phase of a round shows: the button, the dice, the bet controls and the status line.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game_state.h"
+
+namespace pilvo {
+
+struct RoundView {
+    std::string caption;
+    bool buttonEnabled = true;
+    bool diceEnabled = true;
+    int blueDie = 0;        // 1..3, or 0 when every die is green
+    bool betsOpen = true;   // the lists and the amounts; a closed window also closes expected values
+    bool bossKeys = false;  // the keys 1 to 3 pick the boss
+    std::string status;
+};
+
+RoundView roundView(const GameState& state);
+
+// Texts the players see, shared by the rules and their tests.
+inline constexpr const char* kPlaceBets = "Place Bets and Throw Dice";
+inline constexpr const char* kThrowCaption = "&Throw Dice";
+inline constexpr const char* kOkCaption = "Ok";
+inline constexpr const char* kChooseBoss = "Click one of the dice to make it the boss";
+inline constexpr const char* kAllAlike = "Press Ok; No Boss to be selected, all dice are same.";
+inline constexpr const char* kPressOk = "  Press OK";
+extern const std::array<const char*, 6> kBossTexts;  // by face - 1
+
+}  // namespace pilvo
