@@ -15,7 +15,6 @@ public:
 
     // Shows the model's face, colour and enabled state.
     void showModel(const pilvo::DieModel& model);
-    int face() const { return face_; }
     bool isBoss() const { return boss_; }
     // "Face 5" or "Face 5, boss": what a screen reader tells about the die.
     QString faceDescription() const;

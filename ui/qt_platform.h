@@ -23,9 +23,6 @@ public:
 
     // Runs before every message box, so the window shows the state the message speaks of.
     void setBeforeMessage(std::function<void()> hook) { beforeMessage_ = std::move(hook); }
-    const QString& helpFile() const { return helpFile_; }
-    // The help window once the player has opened it, else null.
-    HelpViewer* helpViewer() const { return helpViewer_.get(); }
 
     int Random(int n) override;
     void ShowMessage(const std::string& text) override;

@@ -85,6 +85,14 @@ QString textWiderThan(int pixels) {
 
 }  // namespace
 
+// The help window, once the platform has opened one.
+HelpViewer* openedViewer() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* viewer = qobject_cast<HelpViewer*>(window)) return viewer;
+    }
+    return nullptr;
+}
+
 class QtPlatformTest : public QObject {
     Q_OBJECT
 private slots:
@@ -193,20 +201,20 @@ private slots:
         });
         platform.ShowHelp();
         QCOMPARE(text, QString("The help file /nowhere/pilvo-dice/help/contents.txt could not be found."));
-        QCOMPARE(platform.helpViewer(), nullptr);
+        QCOMPARE(openedViewer(), nullptr);
     }
 
     void helpOpensOneViewerOnlyWhenAsked() {
         QtPlatform platform(1, PILVO_HELP_FILE);
-        QCOMPARE(platform.helpViewer(), nullptr);
+        QCOMPARE(openedViewer(), nullptr);
         platform.ShowHelp();
-        HelpViewer* viewer = platform.helpViewer();
+        HelpViewer* viewer = openedViewer();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY(viewer->topicCount() > 0);
         viewer->close();
         platform.ShowHelp();
-        QCOMPARE(platform.helpViewer(), viewer);
+        QCOMPARE(openedViewer(), viewer);
         QVERIFY(viewer->isVisible());
     }
 
