@@ -19,22 +19,30 @@ const SpinField& Tsheet::betAmount(int category) const {
     return category == 1 ? BetAmt1 : category == 2 ? BetAmt2 : BetAmt3;
 }
 
-// Expected values count whether or not their fields are shown.
+// Expected values count whether or not their fields are shown, and only for kind 9.
+void Tsheet::readBet(int category, RoundBets& bets) const {
+    const auto c = static_cast<std::size_t>(category - 1);
+    bets.kind[c] = betList(category).selected;
+    bets.amount[c] = betAmount(category).value();
+    if (bets.kind[c] != 9) return;
+    if (category == 1) bets.expectedTotal = Value1.value();
+    if (category == 2) bets.expectedDie = Value2.value();
+    if (category == 3) {
+        bets.expectedA = Value3a.value();
+        bets.expectedB = Value3b.value();
+    }
+}
+
 RoundBets Tsheet::readBets() const {
     RoundBets bets;
-    for (int c = 1; c <= kCategories; ++c) {
-        bets.kind[static_cast<std::size_t>(c - 1)] = betList(c).selected;
-        bets.amount[static_cast<std::size_t>(c - 1)] = betAmount(c).value();
-    }
-    bets.expectedTotal = Value1.value();
-    bets.expectedDie = Value2.value();
-    bets.expectedA = Value3a.value();
-    bets.expectedB = Value3b.value();
+    for (int c = 1; c <= kCategories; ++c) readBet(c, bets);
     return bets;
 }
 
 Money Tsheet::Calc(int category, std::int32_t a, std::int32_t b) const {
-    return settleBet(readBets(), state_.rates, category, a, b);
+    RoundBets bet;
+    readBet(category, bet);
+    return settleBet(bet, state_.rates, category, a, b);
 }
 
 Money Tsheet::GetPayoff(std::int32_t boss, std::int32_t a, std::int32_t b) const {

@@ -20,12 +20,19 @@ bool GameState::thrown() const {
 
 namespace {
 
-std::string bossEffect(const GameState& s) {
-    return std::string(kBossTexts[static_cast<std::size_t>(s.face(s.boss) - 1)]) + kPressOk;
+void showBossEffect(RoundView& v, const GameState& s) {
+    v.status = kBossTexts[static_cast<std::size_t>(s.face(s.boss) - 1)];
+    v.statusEnd = kPressOk;
 }
 
 // Pressing Ok leaves the status line as the choice of the boss left it.
-std::string statusOfTheChoice(const GameState& s) { return s.boss != 0 ? bossEffect(s) : kAllAlike; }
+void showTheChoice(RoundView& v, const GameState& s) {
+    if (s.boss != 0) {
+        showBossEffect(v, s);
+    } else {
+        v.status = kAllAlike;
+    }
+}
 
 }  // namespace
 
@@ -51,13 +58,13 @@ RoundView roundView(const GameState& s) {
             v.betsOpen = false;
             v.bossKeys = true;
             v.blueDie = s.boss;
-            v.status = bossEffect(s);
+            showBossEffect(v, s);
             break;
         case Phase::HouseChosen:
             v.diceEnabled = false;
             v.betsOpen = false;
             v.blueDie = s.boss;
-            v.status = bossEffect(s);
+            showBossEffect(v, s);
             break;
         case Phase::AllAlike:
             v.diceEnabled = false;
@@ -67,10 +74,10 @@ RoundView roundView(const GameState& s) {
         case Phase::Settling:  // the boss stays blue until the money has moved
             v.betsOpen = false;
             v.blueDie = s.boss;
-            v.status = statusOfTheChoice(s);
+            showTheChoice(v, s);
             break;
         case Phase::Settled:
-            v.status = statusOfTheChoice(s);
+            showTheChoice(v, s);
             break;
     }
     return v;

@@ -2,20 +2,21 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "game_state.h"
 
 namespace pilvo {
 
+// Texts are the game's own constants, so showing a view allocates nothing.
 struct RoundView {
-    std::string caption;
+    const char* caption = nullptr;
     bool buttonEnabled = true;
     bool diceEnabled = true;
     int blueDie = 0;        // 1..3, or 0 when every die is green
     bool betsOpen = true;   // the lists and the amounts; a closed window also closes expected values
     bool bossKeys = false;  // the keys 1 to 3 pick the boss
-    std::string status;
+    const char* status = "";
+    const char* statusEnd = "";  // follows the status: "  Press OK" after a boss's effect
 };
 
 RoundView roundView(const GameState& state);

@@ -48,9 +48,9 @@ void Tsheet::showRound() {
         d.colour = view.blueDie == n ? kBlue : kGreen;
         d.enabled = view.diceEnabled;
     }
-    Button1.caption = view.caption;
+    Button1.caption.assign(view.caption);
     Button1.enabled = view.buttonEnabled;
-    Stat.text = view.status;
+    Stat.text.assign(view.status).append(view.statusEnd);
     SetBetWindow(view.betsOpen);
 }
 

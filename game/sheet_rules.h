@@ -102,6 +102,7 @@ private:
     GameState state_;
 
     DieModel& dieModel(int number);
+    void readBet(int category, RoundBets& bets) const;
     void showRound();
     void tell(const std::string& text);
     void throwDice();
