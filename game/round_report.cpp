@@ -1,0 +1,73 @@
+// The sentences of a round. The die numbers are the keys that choose the boss.
+#include "round_report.h"
+
+#include "round_view.h"
+
+namespace pilvo {
+namespace {
+
+std::string dollars(Money amount) { return "$" + std::to_string(amount); }
+
+std::string bossOf(const GameState& now) {
+    const int face = now.face(now.boss);
+    const std::string who = now.phase == Phase::HouseChosen ? "The house" : "You";
+    return who + " chose die " + std::to_string(now.boss) + ", showing " + std::to_string(face) +
+           ", as the boss. " + kBossTexts[static_cast<std::size_t>(face - 1)] + " Press Ok.";
+}
+
+std::string thrown(const GameState& now) {
+    std::string text = "Dice thrown: " + std::to_string(now.face(1)) + ", " +
+                       std::to_string(now.face(2)) + " and " + std::to_string(now.face(3)) + ".";
+    if (now.phase == Phase::AllAlike) return text + " All three are the same, so there is no boss. Press Ok.";
+    if (now.phase == Phase::HouseChosen) return text + " " + bossOf(now);
+    return text + " Choose the boss with the key 1, 2 or 3.";
+}
+
+std::string rethrown(const GameState& now) {
+    std::string text = "Rethrown:";
+    const char* separator = " die ";
+    for (int n = 1; n <= 3; ++n) {
+        if (n == now.boss) continue;
+        text += separator + std::to_string(n) + " shows " + std::to_string(now.face(n));
+        separator = ", die ";
+    }
+    return text + ".";
+}
+
+// A round that ends the game is told before its message, with no fee taken for a next round.
+std::string settled(const GameState& now) {
+    const bool goesOn = now.phase == Phase::Betting;
+    const Money gain = now.currentRound + (goesOn ? now.fee : 0) - now.previousRound;
+    const std::string round = "round " + std::to_string(now.roundNo);
+    std::string text = gain > 0   ? "You won " + dollars(gain) + " in " + round + "."
+                       : gain < 0 ? "You lost " + dollars(-gain) + " in " + round + "."
+                                  : "You won nothing and lost nothing in " + round + ".";
+    if (goesOn)
+        text += " After the next round's fee of " + dollars(now.fee) + " you have " +
+                dollars(now.currentRound) + ".";
+    else
+        text += " You have " + dollars(now.currentRound) + ".";
+    text += " The bank has " + dollars(now.bank) + ".";
+    if (goesOn) text += std::string(" ") + kPlaceBets + ".";
+    return text;
+}
+
+std::string newGame(const GameState& now) {
+    return "A new game. You have " + dollars(now.currentRound) + ", the bank has " +
+           dollars(now.bank) + ". " + kPlaceBets + ".";
+}
+
+}  // namespace
+
+std::string reportRound(const GameState& before, const GameState& now) {
+    if (now.roundNo == before.roundNo + 1) return settled(now);
+    if (now.roundNo < before.roundNo) return newGame(now);
+    if (!before.thrown() && now.thrown()) return thrown(now);
+    if (now.thrown() && now.boss != 0 && now.boss != before.boss) return bossOf(now);
+    // A boss of 6 rethrows the normal dice while the round is being settled.
+    if (now.phase == Phase::Settling && now.faces != before.faces) return rethrown(now);
+    if (before.thrown() && now.phase == Phase::Betting) return newGame(now);
+    return {};
+}
+
+}  // namespace pilvo
