@@ -63,7 +63,7 @@ MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      sheet_(sheet) {
+      sheet_(sheet), told_(sheet.state()) {
     setWindowTitle(QStringLiteral("Pilvo Dice"));
     // The installed icons, when start-up found them, are the window's too; else it paints its own.
     if (QApplication::windowIcon().availableSizes().isEmpty()) setWindowIcon(pilvo::art::windowIcon());
@@ -215,7 +215,9 @@ void MainWindow::refresh() {
     for (SpinFieldWidget* field : fields_) field->showModel();
     button_->setText(qs(sheet_.Button1.caption));
     button_->setEnabled(sheet_.Button1.enabled);
-    status_->setText(qs(sheet_.Stat.text));
+    const std::string report = pilvo::reportRound(told_, sheet_.state());
+    told_ = sheet_.state();
+    status_->setText(qs(sheet_.Stat.text), qs(report));
     for (const auto& [action, model] : levels_) action->setChecked(model->checked);
     for (QShortcut* key : diceKeys_) key->setEnabled(sheet_.bossKeysEnabled());
     focusButtonWhenNothingHasFocus();

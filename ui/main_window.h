@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "round_report.h"
 #include "sheet_rules.h"
 
 class DieWidget;
@@ -53,4 +54,5 @@ private:
     std::array<std::pair<QAction*, const pilvo::CheckItemModel*>, 3> levels_{};
     QPushButton* button_ = nullptr;
     StatusLine* status_ = nullptr;
+    pilvo::GameState told_;  // the game as the status line last reported it
 };

@@ -1,5 +1,5 @@
-// The status line's text is the game's running commentary: assistive technology reads it as the
-// line's name, and each change is announced once.
+// The status line is the game's running commentary: assistive technology reads it, or the report
+// of the round that came with it, as the line's name, and each change is announced once.
 #include "status_line.h"
 
 #include <QAccessible>
@@ -13,7 +13,7 @@ class StatusAccessible : public QAccessibleWidget {
 public:
     explicit StatusAccessible(StatusLine* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<StatusLine*>(widget())->text();
+        if (t == QAccessible::Name) return static_cast<StatusLine*>(widget())->spokenText();
         return QAccessibleWidget::text(t);
     }
 };
@@ -45,10 +45,14 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(
 
 QString StatusLine::text() const { return panel_->text(); }
 
-void StatusLine::setText(const QString& text) {
-    if (text == panel_->text()) return;
-    panel_->setText(text);
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-    emit textChanged(text);
+void StatusLine::setText(const QString& text, const QString& report) {
+    const QString spokenBefore = spokenText();
+    const bool changed = text != panel_->text();
+    if (changed) panel_->setText(text);
+    if (!report.isEmpty() || changed) report_ = report;
+    if (spokenText() != spokenBefore) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (changed) emit textChanged(text);
 }

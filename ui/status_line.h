@@ -11,12 +11,16 @@ public:
     explicit StatusLine(QWidget* parent = nullptr);
 
     QString text() const;
-    // Shows the text; a changed text is announced to screen readers as the line's new name.
-    void setText(const QString& text);
+    // Shows the text. A report of what just happened is what screen readers hear instead, until
+    // the next report or the next change of the text; a change of what they hear is announced as
+    // the line's new name.
+    void setText(const QString& text, const QString& report = {});
+    QString spokenText() const { return report_.isEmpty() ? text() : report_; }
 
 signals:
     void textChanged(const QString& text);
 
 private:
     QLabel* panel_;
+    QString report_;
 };

@@ -42,7 +42,7 @@ private slots:
     void accessibleNames();
     void listsAreLabelledByTheTextBeside_data();
     void listsAreLabelledByTheTextBeside();
-    void statusChangesAreAnnounced();
+    void roundIsToldOnTheStatusLine();
 };
 
 void WindowTest::windowFrame() {
@@ -413,19 +413,41 @@ void WindowTest::listsAreLabelledByTheTextBeside() {
     QCOMPARE(relations.first().first->text(QAccessible::Name), label);
 }
 
-void WindowTest::statusChangesAreAnnounced() {
+// The player hears the round told as the status line's name while its visible text stays the
+// game's own. The announcement of each change reaches a screen reader in the accessibility test.
+void WindowTest::roundIsToldOnTheStatusLine() {
     ShownWindow w;
     auto* status = w.control<StatusLine>("Stat");
-    QSignalSpy changes(status, &StatusLine::textChanged);
-    pilvo::testing::queueFaces(w.platform, {2, 3, 4});
+    auto spoken = [status] {
+        return QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name);
+    };
+    QSignalSpy shown(status, &StatusLine::textChanged);
+    QStringList heard;
+    pilvo::testing::queueFaces(w.platform, {2, 3, 5});
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
-    w.window.refresh();  // an unchanged text is not announced again
-    QTest::mouseClick(w.control("Dice1"), Qt::LeftButton);
-    const QString bossText = QString::fromLatin1(pilvo::kBossTexts[1]) + "  Press OK";
-    QCOMPARE(changes.count(), 2);
-    QCOMPARE(changes.at(0).at(0).toString(), QString::fromLatin1(pilvo::kChooseBoss));
-    QCOMPARE(changes.at(1).at(0).toString(), bossText);
-    QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), bossText);
+    heard << spoken();
+    w.window.refresh();  // nothing new happened: the report stays
+    heard << spoken();
+    QTest::keyClick(&w.window, Qt::Key_3);
+    heard << spoken();
+    QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
+    heard << spoken();
+    const QString thrown = "Dice thrown: 2, 3 and 5. Choose the boss with the key 1, 2 or 3.";
+    QCOMPARE(heard, (QStringList{
+        thrown, thrown,
+        "You chose die 3, showing 5, as the boss. Boss 5 will reduce your gain or loss by a quarter. Press Ok.",
+        "You won $1 in round 1. After the next round's fee of $10 you have $1981. The bank has $50019. "
+        "Place Bets and Throw Dice."}));
+    QStringList texts;
+    for (const auto& change : shown) texts << change.at(0).toString();
+    QCOMPARE(texts, (QStringList{pilvo::kChooseBoss,
+                                 QString::fromLatin1(pilvo::kBossTexts[4]) + "  Press OK",
+                                 pilvo::kPlaceBets}));
+    QCOMPARE(status->text(), QString::fromLatin1(pilvo::kPlaceBets));
+    // A new text with nothing to report is heard as it is shown.
+    w.sheet.Stat.text = "Place Bets";
+    w.window.refresh();
+    QCOMPARE(spoken(), QStringLiteral("Place Bets"));
 }
 
 QTEST_MAIN(WindowTest)
