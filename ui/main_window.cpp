@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QShowEvent>
+#include <tuple>
 
 #include "die_art.h"
 #include "die_widget.h"
@@ -200,6 +201,28 @@ void MainWindow::buildLabelBuddies() {
     for (const auto& [label, control] : buddies) {
         centralWidget()->findChild<QLabel*>(QLatin1String(label))->setBuddy(
             centralWidget()->findChild<QWidget*>(QLatin1String(control)));
+    }
+    nameFields();
+}
+
+// A field is named by the text of its row: an amount by the row's label, which says what the bet
+// is on, followed by "amount"; an expected value by the text just before it. The two values of
+// the last row share "Dices =" and are told apart as one and the other, as their hints do. The
+// hint, a whole sentence, is read after the name as the field's description.
+void MainWindow::nameFields() {
+    const std::tuple<const char*, const char*, const pilvo::LabelModel*, const char*> names[] = {
+        {"BetAmt1", "Label1", &sheet_.Label1, ", amount"},
+        {"BetAmt2", "Label2", &sheet_.Label2, ", amount"},
+        {"BetAmt3", "Label3", &sheet_.Label3, ", amount"},
+        {"Value1", "Label4", &sheet_.Label4, ""},
+        {"Value2", "Label6", &sheet_.Label6, ""},
+        {"Value3a", "Label7", &sheet_.Label7, ", one"},
+        {"Value3b", "Label7", &sheet_.Label7, ", other"},
+    };
+    for (const auto& [field, label, caption, suffix] : names) {
+        auto* widget = centralWidget()->findChild<SpinFieldWidget*>(QLatin1String(field));
+        widget->setLabel(centralWidget()->findChild<QLabel*>(QLatin1String(label)));
+        widget->setAccessibleName(qs(caption->caption).trimmed() + QLatin1String(suffix));
     }
 }
 

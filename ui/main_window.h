@@ -38,6 +38,7 @@ private:
     void buildDiceKeys();
     void buildTabOrder();
     void buildLabelBuddies();
+    void nameFields();
     void centreOnScreen();
     void parkFocusBeforeClosing();
     void focusButtonWhenNothingHasFocus();

@@ -2,6 +2,7 @@
 // model's own rules, so the widget holds no number of its own.
 #include "spin_field_widget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,6 +12,8 @@
 #include <QToolButton>
 #include <memory>
 #include <utility>
+
+#include "spin_field_accessible.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ bool isKeyboardFocus(const QFocusEvent* event) {
 SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
     : QFrame(parent), model_(model), edit_(new QLineEdit(this)), up_(makeButton(Qt::UpArrow)),
       down_(makeButton(Qt::DownArrow)) {
+    installSpinFieldAccessibility();
     // Tab reaches the field (through its edit box), but a click on a button must not give it the
     // focus, so the field itself takes no click focus.
     setFocusPolicy(Qt::TabFocus);
@@ -80,15 +84,21 @@ void SpinFieldWidget::connectStepping(QToolButton* button, bool up) {
 
 void SpinFieldWidget::showModel() {
     const QString text = QString::fromStdString(model_.text());
-    if (edit_->text() != text) edit_->setText(text);
+    if (edit_->text() != text) {
+        edit_->setText(text);
+        // The field and its edit box are the same spin button to assistive technology.
+        for (QObject* shown : {static_cast<QObject*>(this), static_cast<QObject*>(edit_)}) {
+            QAccessibleValueChangeEvent event(shown, qlonglong(model_.value()));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
     setEnabled(model_.enabled);
     setVisible(model_.visible);
 }
 
 void SpinFieldWidget::setHint(const QString& hint) {
     setToolTip(hint);
-    setAccessibleName(hint);
-    edit_->setAccessibleName(hint);
+    setAccessibleDescription(hint);
 }
 
 QString SpinFieldWidget::text() const { return edit_->text(); }
@@ -98,6 +108,12 @@ void SpinFieldWidget::step(bool up) {
         model_.stepUp();
     else
         model_.stepDown();
+    emit modelChanged();
+}
+
+void SpinFieldWidget::setValue(pilvo::SpinField::Value value) {
+    model_.edit(std::to_string(model_.clamp(value)));
+    model_.commitEdit();
     emit modelChanged();
 }
 

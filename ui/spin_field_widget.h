@@ -5,6 +5,7 @@
 
 #include "controls.h"
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -17,9 +18,18 @@ public:
 
     // Shows the model's text, enabled state and visibility.
     void showModel();
-    // Gives the hint as tooltip and as the name assistive technology reads for the field.
+    // Gives the hint as tooltip and as the description assistive technology reads for the field.
     void setHint(const QString& hint);
+    // The text beside the field that assistive technology names as its label.
+    void setLabel(QLabel* label) { label_ = label; }
+    QLabel* label() const { return label_; }
     QString text() const;
+    const pilvo::SpinField& model() const { return model_; }
+    // One step up or down, as the buttons and the arrow keys make it.
+    void step(bool up);
+    // Sets the value as the player would by typing it and leaving the field: held to the bounds
+    // and to what the player may stake.
+    void setValue(pilvo::SpinField::Value value);
     // Whether the model has the field shown and enabled, before the field itself shows it.
     bool modelOpen() const { return model_.enabled && model_.visible; }
     QLineEdit* editor() const { return edit_; }
@@ -38,7 +48,6 @@ protected:
 private:
     QToolButton* makeButton(Qt::ArrowType arrow);
     void connectStepping(QToolButton* button, bool up);
-    void step(bool up);
     bool keyPressed(QKeyEvent* event);
     void focusEntered(QFocusEvent* event);
     void focusLeft(QFocusEvent* event);
@@ -47,4 +56,5 @@ private:
     QLineEdit* edit_;
     QToolButton* up_;
     QToolButton* down_;
+    QLabel* label_ = nullptr;
 };

@@ -28,6 +28,10 @@ private slots:
     void menuDoesNotLeaveTheField();
     void dropsAreRefused_data();
     void dropsAreRefused();
+    void seenAsOneSpinButton_data();
+    void seenAsOneSpinButton();
+    void assistiveTechnologyStepsAndSets_data();
+    void assistiveTechnologyStepsAndSets();
 };
 
 // Each row enters BetAmt1 from the keyboard (Tab from the button), types, then leaves with Tab.
@@ -235,6 +239,90 @@ void SpinFieldTest::dropsAreRefused() {
     QCOMPARE(field->text(), QStringLiteral("10"));
     QCOMPARE(w.sheet.BetAmt1.text(), std::string("10"));
     QVERIFY(!field->editor()->acceptDrops());
+}
+
+// Assistive technology finds one spin button, whether through the window or through the focus,
+// which lands in the edit box: the model's value, bounds and step, the text shown, the label
+// beside it, and no edit box or buttons of its own.
+void SpinFieldTest::seenAsOneSpinButton_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QList<qlonglong>>("valueBoundsStep");
+    QTest::newRow("amount") << "BetAmt1" << "Total of Normal Dice" << QList<qlonglong>{10, 1, 2000, 10};
+    QTest::newRow("total") << "Value1" << "Total = " << QList<qlonglong>{2, 2, 12, 1};
+    QTest::newRow("other die") << "Value3b" << "Dices = " << QList<qlonglong>{1, 1, 6, 1};
+}
+
+void SpinFieldTest::seenAsOneSpinButton() {
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    QFETCH(QList<qlonglong>, valueBoundsStep);
+    ShownWindow w;
+    auto* field = w.control<SpinFieldWidget>(name);
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(w.window.centralWidget());
+    for (QWidget* seenThrough : {static_cast<QWidget*>(field), static_cast<QWidget*>(field->editor())}) {
+        QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(seenThrough);
+        QCOMPARE(spin->role(), QAccessible::SpinBox);
+        QCOMPARE(spin->childCount(), 0);
+        QCOMPARE(spin->parent(), client);
+        QCOMPARE(spin->rect(), QRect(field->mapToGlobal(QPoint(0, 0)), field->size()));
+        QAccessibleValueInterface* value = spin->valueInterface();
+        QVERIFY(value);
+        QCOMPARE((QList<qlonglong>{value->currentValue().toLongLong(), value->minimumValue().toLongLong(),
+                                   value->maximumValue().toLongLong(),
+                                   value->minimumStepSize().toLongLong()}),
+                 valueBoundsStep);
+        QCOMPARE(spin->text(QAccessible::Value), QString::number(valueBoundsStep.first()));
+        QCOMPARE(spin->textInterface()->text(0, spin->textInterface()->characterCount()),
+                 field->text());
+        const auto labels = spin->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), label);
+        const QStringList actions = spin->actionInterface()->actionNames();
+        QVERIFY(actions.contains(QAccessibleActionInterface::increaseAction()));
+        QVERIFY(actions.contains(QAccessibleActionInterface::decreaseAction()));
+    }
+    QVERIFY(client->indexOfChild(QAccessible::queryAccessibleInterface(field)) >= 0);
+    for (QWidget* inner : field->findChildren<QWidget*>())
+        QCOMPARE(client->indexOfChild(QAccessible::queryAccessibleInterface(inner)), -1);
+}
+
+// Each row acts on the spin button of BetAmt2 (10, never entered) or of Value1 (closed unless
+// kind 9 was picked); a closed field ignores assistive technology as it ignores the player.
+void SpinFieldTest::assistiveTechnologyStepsAndSets_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kindNine");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<qlonglong>("set");
+    QTest::addColumn<QString>("text");
+    const QString increase = QAccessibleActionInterface::increaseAction();
+    const QString decrease = QAccessibleActionInterface::decreaseAction();
+    QTest::newRow("increase") << "BetAmt2" << false << increase << qlonglong(0) << "20";
+    QTest::newRow("decrease") << "BetAmt2" << false << decrease << qlonglong(0) << "1";
+    QTest::newRow("set within the bounds") << "BetAmt2" << false << QString() << qlonglong(75) << "75";
+    // The money left after the other two amounts: 1990 - 10 - 10.
+    QTest::newRow("set above the money left") << "BetAmt2" << false << QString() << qlonglong(5000) << "1970";
+    QTest::newRow("open total increased") << "Value1" << true << increase << qlonglong(0) << "3";
+    QTest::newRow("closed total not increased") << "Value1" << false << increase << qlonglong(0) << "2";
+}
+
+void SpinFieldTest::assistiveTechnologyStepsAndSets() {
+    QFETCH(QString, name);
+    QFETCH(bool, kindNine);
+    QFETCH(QString, action);
+    QFETCH(qlonglong, set);
+    QFETCH(QString, text);
+    ShownWindow w;
+    if (kindNine) QTest::keyClick(w.control("Bet1"), Qt::Key_End);
+    auto* field = w.control<SpinFieldWidget>(name);
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(field);
+    if (action.isEmpty())
+        spin->valueInterface()->setCurrentValue(set);
+    else
+        spin->actionInterface()->doAction(action);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(spin->valueInterface()->currentValue().toLongLong(), text.toLongLong());
+    QVERIFY(w.control("Bet1")->hasFocus());
 }
 
 QTEST_MAIN(SpinFieldTest)

@@ -361,7 +361,8 @@ void WindowTest::numberKeysTypeWhileBetting() {
 }
 
 // Lists speak their entry as their name on some desktops: their hint is the description, and the
-// label beside them names them through its relation.
+// label beside them names them through its relation. Fields are named by the text of their row,
+// and their hint is their description.
 void WindowTest::accessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("which");
@@ -372,14 +373,23 @@ void WindowTest::accessibleNames_data() {
         {"Dice3", name, "Dice Three"},
         {"Bet1", description, "Nature of the bet on the total"},
         {"Bet3", description, "Nature of the bet on the value of both dice"},
-        {"BetAmt2", name, "Amount wagered on the properties of at least 1 dice"},
-        {"Value3b", name, "The expected value of the other normal dice"},
+        {"BetAmt1", name, "Total of Normal Dice, amount"},
+        {"BetAmt2", name, "Value of a Single Dice, amount"},
+        {"BetAmt2", description, "Amount wagered on the properties of at least 1 dice"},
+        {"BetAmt3", name, "Both Dices are, amount"},
+        {"Value1", name, "Total ="},
+        {"Value2", name, "Dice ="},
+        {"Value3a", name, "Dices =, one"},
+        {"Value3b", name, "Dices =, other"},
+        {"Value3b", description, "The expected value of the other normal dice"},
         {"Button1", name, "Throw Dice"},
         {"Label1", name, "Total of Normal Dice"},
         {"Stat", name, "Place Bets and Throw Dice"},
     };
-    for (const auto& [control, which, spoken] : rows)
-        QTest::newRow(control) << QString(control) << which << QString(spoken);
+    for (const auto& [control, which, spoken] : rows) {
+        QTest::addRow("%s %s", control, which == name ? "name" : "description")
+            << QString(control) << which << QString(spoken);
+    }
 }
 
 void WindowTest::accessibleNames() {
@@ -388,11 +398,13 @@ void WindowTest::accessibleNames() {
     QFETCH(QString, spoken);
     ShownWindow w;
     QWidget* control = w.control(name);
-    // A field is read where the focus lands, in its edit box.
-    if (control->focusProxy()) control = control->focusProxy();
+    const auto text = static_cast<QAccessible::Text>(which);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     QVERIFY(accessible);
-    QCOMPARE(accessible->text(static_cast<QAccessible::Text>(which)), spoken);
+    QCOMPARE(accessible->text(text), spoken);
+    // A field is also read where the focus lands, in its edit box.
+    if (control->focusProxy())
+        QCOMPARE(QAccessible::queryAccessibleInterface(control->focusProxy())->text(text), spoken);
 }
 
 void WindowTest::listsAreLabelledByTheTextBeside_data() {

@@ -1,0 +1,142 @@
+// The spin button reads the field's model, and changes it only through the field's own steps and
+// clamp, like a player would.
+#include "spin_field_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "spin_field_widget.h"
+
+namespace {
+
+class SpinFieldAccessible : public QAccessibleWidget,
+                            public QAccessibleValueInterface,
+                            public QAccessibleTextInterface {
+public:
+    explicit SpinFieldAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // --- One object in the window ----------------------------------------------------------
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(field()->parentWidget());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QRect rect() const override {
+        return QRect(field()->mapToGlobal(QPoint(0, 0)), field()->size());
+    }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name: return field()->accessibleName();
+            case QAccessible::Description: return field()->accessibleDescription();
+            case QAccessible::Value: return field()->text();
+            default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        if ((match & QAccessible::Label) && field()->label())
+            found.append({QAccessible::queryAccessibleInterface(field()->label()), QAccessible::Label});
+        return found;
+    }
+
+    // --- Value --------------------------------------------------------------------------------
+    QVariant currentValue() const override { return qlonglong(field()->model().value()); }
+    void setCurrentValue(const QVariant& value) override { field()->setValue(value.toLongLong()); }
+    QVariant maximumValue() const override { return qlonglong(field()->model().upper()); }
+    QVariant minimumValue() const override { return qlonglong(field()->model().lower()); }
+    QVariant minimumStepSize() const override { return qlonglong(field()->model().step()); }
+
+    // --- Actions --------------------------------------------------------------------------------
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames()
+               << QAccessibleActionInterface::increaseAction()
+               << QAccessibleActionInterface::decreaseAction();
+    }
+    void doAction(const QString& action) override {
+        if (!field()->isEnabled()) return;
+        if (action == QAccessibleActionInterface::increaseAction())
+            field()->step(true);
+        else if (action == QAccessibleActionInterface::decreaseAction())
+            field()->step(false);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == QAccessibleActionInterface::increaseAction()) return {QStringLiteral("Up")};
+        if (action == QAccessibleActionInterface::decreaseAction()) return {QStringLiteral("Down")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+    // --- Text, the edit box's -------------------------------------------------------------------
+    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = *start + edit()->selectionLength();
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
+    QRect characterRect(int offset) const override {
+        const QFontMetrics metrics(edit()->font());
+        const QString shown = edit()->text();
+        const int left = edit()->contentsMargins().left() + metrics.horizontalAdvance(shown.left(offset));
+        const QRect inEdit(left, 0, metrics.horizontalAdvance(shown.mid(offset, 1)), edit()->height());
+        return inEdit.translated(edit()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    SpinFieldWidget* field() const {
+        if (auto* field = qobject_cast<SpinFieldWidget*>(widget())) return field;
+        return static_cast<SpinFieldWidget*>(widget()->parentWidget());
+    }
+    QLineEdit* edit() const { return field()->editor(); }
+};
+
+QAccessibleInterface* spinFieldAccessibleFactory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("SpinFieldWidget")) return new SpinFieldAccessible(widget);
+    auto* field = qobject_cast<SpinFieldWidget*>(widget->parentWidget());
+    if (className == QLatin1String("QLineEdit") && field && field->editor() == widget)
+        return new SpinFieldAccessible(widget);
+    return nullptr;
+}
+
+}  // namespace
+
+void installSpinFieldAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(spinFieldAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
