@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "help_accessible.h"
+
 namespace {
 
 constexpr int kTopicRole = Qt::UserRole;
@@ -92,6 +94,7 @@ HelpViewer::HelpViewer(QWidget* parent)
         if (tab >= 0 && tab < 3) targets[tab]->setFocus(Qt::TabFocusReason);
     });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    makeHelpAccessible(*page_);
 }
 
 QWidget* HelpViewer::buildContentsTab() {

@@ -125,8 +125,8 @@ QAccessibleInterface* spinFieldAccessibleFactory(const QString& className, QObje
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("SpinFieldWidget")) return new SpinFieldAccessible(widget);
-    auto* field = qobject_cast<SpinFieldWidget*>(widget->parentWidget());
-    if (className == QLatin1String("QLineEdit") && field && field->editor() == widget)
+    // A field's only edit box is its editor, which is asked for from its construction on.
+    if (className == QLatin1String("QLineEdit") && qobject_cast<SpinFieldWidget*>(widget->parentWidget()))
         return new SpinFieldAccessible(widget);
     return nullptr;
 }

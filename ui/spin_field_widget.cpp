@@ -33,9 +33,8 @@ bool isKeyboardFocus(const QFocusEvent* event) {
 }  // namespace
 
 SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
-    : QFrame(parent), model_(model), edit_(new QLineEdit(this)), up_(makeButton(Qt::UpArrow)),
+    : QFrame(parent), model_(model), edit_(newEditor()), up_(makeButton(Qt::UpArrow)),
       down_(makeButton(Qt::DownArrow)) {
-    installSpinFieldAccessibility();
     // Tab reaches the field (through its edit box), but a click on a button must not give it the
     // focus, so the field itself takes no click focus.
     setFocusPolicy(Qt::TabFocus);
@@ -57,6 +56,12 @@ SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
     connectStepping(up_, true);
     connectStepping(down_, false);
     showModel();
+}
+
+// The edit box's accessible interface may be asked for while it is built.
+QLineEdit* SpinFieldWidget::newEditor() {
+    installSpinFieldAccessibility();
+    return new QLineEdit(this);
 }
 
 QToolButton* SpinFieldWidget::makeButton(Qt::ArrowType arrow) {

@@ -46,6 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QLineEdit* newEditor();
     QToolButton* makeButton(Qt::ArrowType arrow);
     void connectStepping(QToolButton* button, bool up);
     bool keyPressed(QKeyEvent* event);

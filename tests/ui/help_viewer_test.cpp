@@ -1,4 +1,5 @@
 // The help window: the help format on a small made-up help, then the game's own help as shipped.
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,6 +157,31 @@ private slots:
         QCOMPARE(viewer.topicTitle(viewer.currentTopic()), title);
         QTest::keyClicks(viewer.findChild<QLineEdit*>("searchEdit"), keyword);
         QVERIFY(texts(viewer.findChild<QListWidget*>("searchResults")).contains(title));
+    }
+
+    // Assistive technology finds a titled dialog, and reads each shipped topic as the plain text
+    // shown, tables included, without the characters that mark where a table starts and ends.
+    void screenReadersFindADialogAndReadCleanText() {
+        HelpViewer viewer;
+        QVERIFY(viewer.load(PILVO_HELP_FILE));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&viewer);
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Help Topics"));
+        auto* page = viewer.findChild<QTextBrowser*>("page");
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(page)->textInterface();
+        QVERIFY(text);
+        int tables = 0;
+        for (int t = 0; t < viewer.topicCount(); ++t) {
+            viewer.showTopic(t);
+            tables += page->document()->toRawText().contains(QChar(0xfdd0)) ? 1 : 0;
+            const QString read = text->text(0, text->characterCount());
+            QCOMPARE(read, page->document()->toPlainText());
+            int start = -1, end = -1;
+            const QString word = text->textAtOffset(static_cast<int>(read.indexOf(QStringLiteral("boss"))),
+                                                    QAccessible::WordBoundary, &start, &end);
+            if (start >= 0) QCOMPARE(word, read.mid(start, end - start));
+        }
+        QVERIFY2(tables > 0, "some topic shows a table");
     }
 
 private:

@@ -1,0 +1,108 @@
+// The help window's accessible interfaces: a dialog for the window, clean text for the page.
+#include "help_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+#include "help_viewer.h"
+
+namespace {
+
+constexpr const char* kHelpPage = "pilvoHelpPage";
+
+// The page's text is the document's plain text, which has as many characters as the document has
+// positions before its end: every offset is a document position.
+class HelpPageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit HelpPageAccessible(QTextBrowser* page) : QAccessibleWidget(page, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    QString text(int start, int end) const override { return plain().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(plain().size()); }
+    int cursorPosition() const override { return page()->textCursor().position(); }
+    void setCursorPosition(int position) override { select(position, position); }
+    int selectionCount() const override { return page()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor cursor = page()->textCursor();
+        const bool selected = index == 0 && cursor.hasSelection();
+        *start = selected ? cursor.selectionStart() : 0;
+        *end = selected ? cursor.selectionEnd() : 0;
+    }
+    void addSelection(int start, int end) override { select(start, end); }
+    void setSelection(int, int start, int end) override { select(start, end); }
+    void removeSelection(int) override {
+        QTextCursor cursor = page()->textCursor();
+        cursor.clearSelection();
+        page()->setTextCursor(cursor);
+    }
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(page()->document());
+        cursor.setPosition(clamped(offset));
+        const QRect caret = page()->cursorRect(cursor);
+        const int width = page()->fontMetrics().horizontalAdvance(plain().mid(offset, 1));
+        return QRect(page()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return page()->cursorForPosition(page()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        QTextCursor cursor(page()->document());
+        cursor.setPosition(clamped(start));
+        page()->setTextCursor(cursor);
+        page()->ensureCursorVisible();
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QTextBrowser* page() const { return static_cast<QTextBrowser*>(widget()); }
+    QString plain() const { return page()->document()->toPlainText(); }
+    int clamped(int offset) const { return qBound(0, offset, characterCount()); }
+    void select(int start, int end) {
+        QTextCursor cursor(page()->document());
+        cursor.setPosition(clamped(start));
+        cursor.setPosition(clamped(end), QTextCursor::KeepAnchor);
+        page()->setTextCursor(cursor);
+    }
+};
+
+QAccessibleInterface* helpAccessibleFactory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("HelpViewer")) return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (className == QLatin1String("QTextBrowser") && qobject_cast<HelpViewer*>(widget->window()) &&
+        widget->property(kHelpPage).toBool())
+        return new HelpPageAccessible(static_cast<QTextBrowser*>(widget));
+    return nullptr;
+}
+
+}  // namespace
+
+void makeHelpAccessible(QTextBrowser& page) {
+    static const bool installed = [] {
+        QAccessible::installFactory(helpAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    page.setProperty(kHelpPage, true);
+    // Building the page may already have made Qt's own interface for it, which is dropped so that
+    // the next one asked for is the help's.
+    if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(&page);
+        !dynamic_cast<HelpPageAccessible*>(early))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+}
