@@ -40,8 +40,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(kAppId);
     QApplication::setWindowIcon(installedIcon());
 
-    const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
-    QtPlatform platform(static_cast<std::uint64_t>(seed), helpFile);
+#ifdef PILVO_FIXED_SEED
+    // A test build plays the same game every time.
+    const std::uint64_t seed = PILVO_FIXED_SEED;
+#else
+    const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+#endif
+    QtPlatform platform(seed, helpFile);
     pilvo::Tsheet sheet(platform);
     MainWindow window(sheet);
     platform.setBeforeMessage([&window] { window.refresh(); });
