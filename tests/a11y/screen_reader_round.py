@@ -218,11 +218,11 @@ def play_round(window, listener, expect_rethrow):
     wait_for("focus on the second row's amount",
              lambda: ("spin button", "Value of a Single Dice, amount") in listener.focus)
 
-    # On to the button past the last row. Alt+T would throw as well, but its Alt released after
-    # the throw cleared the focus opens the menu bar for the keyboard at times.
+    # On past the last row to the button, which Enter presses. (Alt+T throws as well, but when the
+    # throw clears the focus before Alt is released, the release opens the menu bar at times.)
     key("Tab", "Tab", "Tab")
     wait_for("focus on the button", lambda: listener.focus[-1] == ("push button", "Throw Dice"))
-    key("space")
+    key("Return")
     thrown = listener.said(r"Dice thrown: (\d), (\d) and (\d)\. (.*)")
     faces, boss = window.faces()
     check([int(f) for f in thrown.group(1, 2, 3)] == faces, "faces told %s, dice show %s" % (thrown.group(1, 2, 3), faces))
@@ -238,10 +238,9 @@ def play_round(window, listener, expect_rethrow):
           "boss told as die %s showing %s; die %d is the boss showing %d" % (chosen.group(1), chosen.group(2), boss, faces[boss - 1]))
     check(window.status_text() == chosen.group(3) + "  Press OK", "the effect told %r, shown %r" % (chosen.group(3), window.status_text()))
 
-    # The button is the only control open now; Tab reaches it wherever the focus was.
-    key("Tab")
-    wait_for("focus on the button", lambda: listener.focus and listener.focus[-1] == ("push button", "Ok"))
-    key("space")
+    # The button takes the focus as it opens, and Enter presses it.
+    wait_for("focus on the button", lambda: listener.focus[-1] == ("push button", "Ok"))
+    key("Return")
     if faces[pick - 1] == 6:
         rethrown = listener.said(r"Rethrown: die (\d) shows (\d), die (\d) shows (\d)\.")
         alert = wait_for("message box about the rethrow", lambda: next(

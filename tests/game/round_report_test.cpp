@@ -39,6 +39,8 @@ struct Story {
     std::vector<Step> steps;
 };
 
+void PrintTo(const Story& story, std::ostream* out) { *out << story.name; }
+
 class RoundReport : public ::testing::TestWithParam<Story> {
 protected:
     RoundReport() {
