@@ -4,7 +4,8 @@
 Runs inside accessibility_bus.sh. Starts the program, checks that every control of its window has
 a role, a name and, for fields, a value, then plays a round with the keys while listening to the
 events a screen reader hears, and checks that the faces, the boss, who chose it, its effect, a
-rethrow and the money of the round were all announced, against what the window shows.
+rethrow and the money of the round were all announced, against what the window shows. Last it
+opens the help, a dialog, and reads a topic holding a table as plain text.
 
 Usage: screen_reader_round.py PROGRAM [--rethrow]
   --rethrow  the program's first throw shows a 6, which the player makes the boss
@@ -267,6 +268,36 @@ def play_round(window, listener, expect_rethrow):
     check(window.status_text() == "Place Bets and Throw Dice", "status shows " + window.status_text())
 
 
+def focus_game():
+    """Gives the game window the keyboard, as a window manager does once a message box closes."""
+    x_window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pilvo Dice$"],
+                              capture_output=True, text=True, timeout=TIMEOUT, check=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window], check=True, timeout=TIMEOUT)
+    pump(0.5)
+
+
+def read_help(window, listener):
+    """Opens Help Topics, finds a topic with a table by searching, and reads the page's text."""
+    focus_game()
+    key("alt+h")
+    wait_for("the Help menu", lambda: listener.focus[-1] == ("menu item", "Help Topics"))
+    key("h")
+    app = window.frame.getApplication()
+    dialog = wait_for("help dialog", lambda: next(
+        (w for w in app if w.getRoleName() == "dialog" and w.name == "Help Topics"), None))
+    key("alt+s")
+    wait_for("focus on the search", lambda: listener.focus[-1][0] == "text")
+    subprocess.run(["xdotool", "type", "Previous Round"], check=True)
+    key("Return")
+    page = next(a for a in walk(dialog) if a.name == "Help topic")
+    text = wait_for("the topic holding the money table", lambda: (
+        lambda t: t if "Previous Round" in t and "How a round goes" in t else None)(page.queryText().getText(0, -1)))
+    marks = sorted({"U+%04X" % ord(c) for c in text if 0xFDD0 <= ord(c) <= 0xFDEF or ord(c) in (0x2028, 0x2029)})
+    check(not marks, "the help page reads %s" % marks)
+    listener.heard.append("help: %s '%s' reads %d characters of plain text" % (dialog.getRoleName(), dialog.name, len(text)))
+    key("Escape")
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -283,11 +314,9 @@ def main():
         check_controls(window)
         print("The window as a screen reader reads it:")
         print("\n".join(tree(window.frame, 1)))
-        x_window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pilvo Dice$"],
-                                  capture_output=True, text=True, timeout=TIMEOUT, check=True).stdout.split()[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", x_window], check=True, timeout=TIMEOUT)
-        pump(0.5)
+        focus_game()
         play_round(window, listener, expect_rethrow)
+        read_help(window, listener)
         pump(0.5)
     except Failure as failure:
         print("FAIL:", failure, file=sys.stderr)
@@ -297,7 +326,7 @@ def main():
         game.terminate()
         game.wait(timeout=TIMEOUT)
     print("Heard during the round:\n  " + "\n  ".join(listener.heard))
-    print("PASS: one round played by the keyboard, every step announced")
+    print("PASS: one round played by the keyboard, every step announced; the help read")
     return 0
 
 
