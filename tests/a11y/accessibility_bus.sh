@@ -7,6 +7,8 @@ set -euo pipefail
 if [[ -z ${PILVO_PRIVATE_SESSION_BUS:-} ]]; then
   PILVO_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
+# Only the accessibility bus started here counts.
+unset AT_SPI_BUS_ADDRESS
 launcher=${ATSPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
 registryd=${ATSPI_REGISTRYD:-/usr/libexec/at-spi2-registryd}
 
