@@ -37,8 +37,8 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(what, found):
-    end = time.monotonic() + TIMEOUT
+def wait_for(what, found, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
     while time.monotonic() < end:
         pump(0.05)
         result = found()
@@ -278,9 +278,19 @@ def focus_game():
 
 def read_help(window, listener):
     """Opens Help Topics, finds a topic with a table by searching, and reads the page's text."""
-    focus_game()
-    key("alt+h")
-    wait_for("the Help menu", lambda: listener.focus[-1] == ("menu item", "Help Topics"))
+    # Without a window manager a late activation of the game window can close the menu just
+    # opened; the menu is opened again then.
+    for attempt in range(3):
+        focus_game()
+        key("alt+h")
+        try:
+            wait_for("the Help menu", lambda: listener.focus[-1] == ("menu item", "Help Topics"), 3)
+            pump(0.3)
+            if listener.focus[-1] == ("menu item", "Help Topics"):
+                break
+        except Failure:
+            pass
+        key("Escape")
     key("h")
     app = window.frame.getApplication()
     dialog = wait_for("help dialog", lambda: next(
