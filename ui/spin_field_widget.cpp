@@ -91,10 +91,13 @@ void SpinFieldWidget::showModel() {
     const QString text = QString::fromStdString(model_.text());
     if (edit_->text() != text) {
         edit_->setText(text);
-        // The field and its edit box are the same spin button to assistive technology.
-        for (QObject* shown : {static_cast<QObject*>(this), static_cast<QObject*>(edit_)}) {
-            QAccessibleValueChangeEvent event(shown, qlonglong(model_.value()));
-            QAccessible::updateAccessibility(&event);
+        QAccessibleValueChangeEvent event(this, qlonglong(model_.value()));
+        QAccessible::updateAccessibility(&event);
+        // A screen reader follows the focus, which lands in the edit box: there it stands for the
+        // field, so the change is told there too.
+        if (edit_->hasFocus()) {
+            QAccessibleValueChangeEvent focused(edit_, qlonglong(model_.value()));
+            QAccessible::updateAccessibility(&focused);
         }
     }
     setEnabled(model_.enabled);

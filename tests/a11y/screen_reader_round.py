@@ -218,6 +218,9 @@ def play_round(window, listener, expect_rethrow):
     key("Tab")
     wait_for("focus on the second row's amount",
              lambda: ("spin button", "Value of a Single Dice, amount") in listener.focus)
+    # Up steps the amount, and the spin button with the focus tells its new value.
+    key("Up")
+    wait_for("the stepped amount told", lambda: "value: spin button 'Value of a Single Dice, amount' = 20" in listener.heard)
 
     # On past the last row to the button, which Enter presses. (Alt+T throws as well, but when the
     # throw clears the focus before Alt is released, the release opens the menu bar at times.)
