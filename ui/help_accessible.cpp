@@ -29,6 +29,7 @@ public:
         return state;
     }
 
+    using QAccessibleWidget::text;
     QString text(int start, int end) const override { return plain().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(plain().size()); }
     int cursorPosition() const override { return page()->textCursor().position(); }
