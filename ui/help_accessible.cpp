@@ -104,6 +104,6 @@ void makeHelpAccessible(QTextBrowser& page) {
     // Building the page may already have made Qt's own interface for it, which is dropped so that
     // the next one asked for is the help's.
     if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(&page);
-        !dynamic_cast<HelpPageAccessible*>(early))
+        early && !dynamic_cast<HelpPageAccessible*>(early))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
 }
