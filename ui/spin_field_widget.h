@@ -33,8 +33,6 @@ public:
     // Whether the model has the field shown and enabled, before the field itself shows it.
     bool modelOpen() const { return model_.enabled && model_.visible; }
     QLineEdit* editor() const { return edit_; }
-    QToolButton* upButton() const { return up_; }
-    QToolButton* downButton() const { return down_; }
 
 signals:
     // The player changed the model through this field; the window shows the result.

@@ -10,6 +10,15 @@
 
 using pilvo::testing::ShownWindow;
 
+// One of the up and down buttons beside a field's edit box.
+QToolButton* arrow(const SpinFieldWidget* field, Qt::ArrowType direction) {
+    for (QToolButton* button : field->findChildren<QToolButton*>()) {
+        if (button->arrowType() == direction) return button;
+    }
+    QTEST_ASSERT(false);
+    return nullptr;
+}
+
 class SpinFieldTest : public QObject {
     Q_OBJECT
 private slots:
@@ -121,15 +130,15 @@ void SpinFieldTest::buttonsStepWithoutTakingFocus() {
     QVERIFY(w.control("Bet1")->hasFocus());
     QStringList shown;
     for (int i = 0; i < steps.size(); ++i) {
-        QTest::mouseClick(field->upButton(), Qt::LeftButton);
+        QTest::mouseClick(arrow(field, Qt::UpArrow), Qt::LeftButton);
         shown << field->text();
     }
     QCOMPARE(shown, steps);
     QVERIFY(w.control("Bet1")->hasFocus());
     QVERIFY(!w.sheet.BetAmt2.focused());
-    QTest::mouseClick(field->downButton(), Qt::LeftButton);
+    QTest::mouseClick(arrow(field, Qt::DownArrow), Qt::LeftButton);
     QCOMPARE(field->text().toInt(), steps.last().toInt() - 10);
-    QVERIFY(field->upButton()->autoRepeat());
+    QVERIFY(arrow(field, Qt::UpArrow)->autoRepeat());
 }
 
 // Each row presses the up button of BetAmt3 (10, never entered) and holds it until the amount
@@ -144,7 +153,7 @@ void SpinFieldTest::buttonStepsAtOnceAndRepeats() {
     QFETCH(int, reached);
     ShownWindow w;
     auto* field = w.control<SpinFieldWidget>("BetAmt3");
-    QToolButton* up = field->upButton();
+    QToolButton* up = arrow(field, Qt::UpArrow);
     QTest::mousePress(up, Qt::LeftButton);
     QCOMPARE(field->text().toInt(), 20);
     QTRY_VERIFY_WITH_TIMEOUT(field->text().toInt() >= reached, 5000);
