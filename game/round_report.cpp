@@ -6,7 +6,11 @@
 namespace pilvo {
 namespace {
 
-std::string dollars(Money amount) { return "$" + std::to_string(amount); }
+// Appended rather than prefixed: GCC 12 warns falsely about a literal before a temporary string.
+std::string dollars(Money amount) {
+    std::string text = "$";
+    return text.append(std::to_string(amount));
+}
 
 std::string bossOf(const GameState& now) {
     const int face = now.face(now.boss);
@@ -16,7 +20,7 @@ std::string bossOf(const GameState& now) {
 }
 
 std::string thrown(const GameState& now) {
-    std::string text = "Dice thrown: " + std::to_string(now.face(1)) + ", " +
+    std::string text = std::string("Dice thrown: ") + std::to_string(now.face(1)) + ", " +
                        std::to_string(now.face(2)) + " and " + std::to_string(now.face(3)) + ".";
     if (now.phase == Phase::AllAlike) return text + " All three are the same, so there is no boss. Press Ok.";
     if (now.phase == Phase::HouseChosen) return text + " " + bossOf(now);
@@ -39,8 +43,8 @@ std::string settled(const GameState& now) {
     const bool goesOn = now.phase == Phase::Betting;
     const Money gain = now.currentRound + (goesOn ? now.fee : 0) - now.previousRound;
     const std::string round = "round " + std::to_string(now.roundNo);
-    std::string text = gain > 0   ? "You won " + dollars(gain) + " in " + round + "."
-                       : gain < 0 ? "You lost " + dollars(-gain) + " in " + round + "."
+    std::string text = gain > 0   ? std::string("You won ") + dollars(gain) + " in " + round + "."
+                       : gain < 0 ? std::string("You lost ") + dollars(-gain) + " in " + round + "."
                                   : "You won nothing and lost nothing in " + round + ".";
     if (goesOn)
         text += " After the next round's fee of " + dollars(now.fee) + " you have " +
@@ -53,7 +57,7 @@ std::string settled(const GameState& now) {
 }
 
 std::string newGame(const GameState& now) {
-    return "A new game. You have " + dollars(now.currentRound) + ", the bank has " +
+    return std::string("A new game. You have ") + dollars(now.currentRound) + ", the bank has " +
            dollars(now.bank) + ". " + kPlaceBets + ".";
 }
 
