@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "font_warm_up.h"
+#include "game_style.h"
 #include "main_window.h"
 #include "qt_platform.h"
 
@@ -31,6 +32,7 @@ QIcon installedIcon() {
     for (int size : {16, 24, 32, 48, 64}) {
         QImageReader png(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir()).arg(size).arg(kAppId),
                          "png");
+        png.setAutoDetectImageFormat(false);
         const QImage image = png.read();
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
@@ -43,6 +45,7 @@ int main(int argc, char* argv[]) {
     FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.finish();
+    QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");
     const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";
     QGuiApplication::setDesktopFileName(kAppId);
