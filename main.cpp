@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <chrono>
 
-#include "font_warm_up.h"
 #include "game_style.h"
 #include "main_window.h"
 #include "qt_platform.h"
@@ -42,9 +41,7 @@ QIcon installedIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    FontWarmUp fonts;
     QApplication app(argc, argv);
-    fonts.finish();
     QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");
     const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";

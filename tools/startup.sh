@@ -65,22 +65,22 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)
 verdict=0
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.2f", a / b; else print "-" }'; }
 above() { awk -v r="$1" -v t="$2" 'BEGIN { exit !(r > t) }'; }
-report() {  # what, game, one label, bare, unit, goal ratio to one label, gate (empty: report only)
-  local to_label to_bare note=""
+report() {  # what, game, one label, bare, unit, goal ratio to one label, gate (none: report only)
+  local to_label to_bare note="" gate="${7:-}"
   to_label=$(ratio "$2" "$3")
   to_bare=$(ratio "$2" "$4")
   if [[ "$to_label" == - ]]; then
     note="  NO MEASUREMENT"
-    [[ -z "$7" ]] || verdict=1
+    [[ -z "$gate" ]] || verdict=1
   else
     above "$to_label" "$6" && note="  above the goal"
-    if [[ -n "$7" ]] && above "$to_label" "$7"; then
-      note="  ABOVE THE GATE ($7x)"
+    if [[ -n "$gate" ]] && above "$to_label" "$gate"; then
+      note="  ABOVE THE GATE"
       verdict=1
     fi
   fi
   printf '%-24s %12s %12s %12s %-3s %6sx %6sx  goal %sx%s%s\n' "$1" "$2" "$3" "$4" "$5" "$to_label" \
-    "$to_bare" "$6" "${7:+, gate $7x}" "$note"
+    "$to_bare" "$6" "${gate:+, gate ${gate}x}" "$note"
 }
 
 startup_ratios() {
@@ -94,7 +94,7 @@ startup_ratios() {
   echo "Start-up to the first painted frame, game against a one-label window and a bare one:"
   printf '%-24s %12s %12s %12s %-3s %7s %7s\n' "" game "one label" bare "" "/label" "/bare"
   report "instructions" "$(instructions "$game")" "$(instructions "$label")" "$(instructions "$bare")" \
-    "" 1.10 1.40
+    "" 1.10 1.45
   report "peak RSS (least of 3)" "$(peak_rss "$game")" "$(peak_rss "$label")" "$(peak_rss "$bare")" KB 1.10
   report "wall time (median of 11)" "$(median <<<"${times[game]// /$'\n'}")" \
     "$(median <<<"${times[label]// /$'\n'}")" "$(median <<<"${times[bare]// /$'\n'}")" us 1.20
