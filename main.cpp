@@ -2,8 +2,11 @@
 // the game window. Nothing that the first frame does not need is built or read here.
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <chrono>
 
+#include "game_style.h"
 #include "main_window.h"
 #include "qt_platform.h"
 
@@ -20,14 +23,18 @@ QString dataDir() {
     return QCoreApplication::applicationDirPath() + "/" PILVO_DATADIR_FROM_BINDIR;
 }
 
-// The sizes a title bar, taskbar or window switcher takes from the window itself. Each is decoded
-// before the first frame, so the large ones are left to the desktop entry's icon, which the shell
-// finds by name.
+// The sizes a title bar, taskbar or window switcher takes from the window itself; the large ones
+// are left to the desktop entry's icon, which the shell finds by name. Named as PNG, the files are
+// decoded without asking every image plugin whether it can read them.
 QIcon installedIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir()).arg(size).arg(kAppId),
-                     QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64}) {
+        QImageReader png(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir()).arg(size).arg(kAppId),
+                         "png");
+        png.setAutoDetectImageFormat(false);
+        const QImage image = png.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -35,10 +42,10 @@ QIcon installedIcon() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");
     const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";
     QGuiApplication::setDesktopFileName(kAppId);
-    QApplication::setWindowIcon(installedIcon());
 
 #ifdef PILVO_FIXED_SEED
     // A test build plays the same game every time.
@@ -49,6 +56,7 @@ int main(int argc, char* argv[]) {
     QtPlatform platform(seed, helpFile);
     pilvo::Tsheet sheet(platform);
     MainWindow window(sheet);
+    window.setIconAfterFirstFrame(installedIcon);
     platform.setBeforeMessage([&window] { window.refresh(); });
     window.show();
     return QApplication::exec();

@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <tuple>
+#include <utility>
 
 #include "die_art.h"
 #include "die_widget.h"
@@ -33,11 +34,22 @@ W* placed(W* widget, const QString& name) {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// The size QLabel::sizeHint() works out for a plain, frameless, left-aligned label in one text
+// layout where the hint takes three. A text with '&' may underline a mnemonic; Qt sizes that one.
+void sizeToText(QLabel* label) {
+    if (label->text().contains(u'&')) {
+        label->adjustSize();
+        return;
+    }
+    const int flags = Qt::AlignLeft | Qt::TextExpandTabs;
+    label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).size());
+}
+
 void showLabel(QLabel* label, const pilvo::LabelModel& model) {
     const QString text = qs(model.caption);
     if (label->text() != text) {
         label->setText(text);
-        label->adjustSize();
+        sizeToText(label);
     }
     label->setEnabled(model.enabled);
     label->setVisible(model.visible);
@@ -66,12 +78,11 @@ MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       sheet_(sheet), told_(sheet.state()) {
     setWindowTitle(QStringLiteral("Pilvo Dice"));
-    // The installed icons, when start-up found them, are the window's too; else it paints its own.
-    if (QApplication::windowIcon().availableSizes().isEmpty()) setWindowIcon(pilvo::art::windowIcon());
+    // One face for the whole window, menu bar and status line included; the labels add its bold.
+    setFont(window_layout::windowFont());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(window_layout::kClientWidth, window_layout::kClientHeight);
-    client->setFont(window_layout::windowFont());
     QPalette green = client->palette();
     green.setColor(QPalette::Window, QColor(0, 128, 0));
     client->setPalette(green);
@@ -296,8 +307,27 @@ void MainWindow::showEvent(QShowEvent* event) {
         sheet_.FormShow();
         refresh();
         centreOnScreen();
+        if (!iconAfterFirstFrame_) showIcon(QIcon());
     }
     QMainWindow::showEvent(event);
+}
+
+void MainWindow::setIconAfterFirstFrame(std::function<QIcon()> load) { iconAfterFirstFrame_ = std::move(load); }
+
+// The window is painted before its controls, so the icon is loaded once the whole frame is out.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!iconAfterFirstFrame_) return;
+    QMetaObject::invokeMethod(
+        this, [this, load = std::exchange(iconAfterFirstFrame_, {})] { showIcon(load()); },
+        Qt::QueuedConnection);
+}
+
+// The installed icon is the application's, and so every window's; without one the game window
+// paints its own.
+void MainWindow::showIcon(const QIcon& installed) {
+    if (!installed.availableSizes().isEmpty()) QApplication::setWindowIcon(installed);
+    if (QApplication::windowIcon().availableSizes().isEmpty()) setWindowIcon(pilvo::art::windowIcon());
 }
 
 void MainWindow::centreOnScreen() {

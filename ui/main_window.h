@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 class DieWidget;
 class QAction;
 class QComboBox;
+class QIcon;
 class QLabel;
 class QPushButton;
 class QShortcut;
@@ -25,9 +27,12 @@ public:
     ~MainWindow() override;
     // Shows every control model as it stands.
     void refresh();
+    // Loads the window's icon only once its first frame is painted, rather than when it is shown.
+    void setIconAfterFirstFrame(std::function<QIcon()> load);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -40,6 +45,7 @@ private:
     void buildLabelBuddies();
     void nameFields();
     void centreOnScreen();
+    void showIcon(const QIcon& installed);
     void parkFocusBeforeClosing();
     void focusButtonWhenNothingHasFocus();
     bool staysOpen(QWidget* control) const;
@@ -47,6 +53,7 @@ private:
     pilvo::Tsheet& sheet_;
     bool shown_ = false;
     bool refreshing_ = false;
+    std::function<QIcon()> iconAfterFirstFrame_;
     std::vector<std::pair<QLabel*, const pilvo::LabelModel*>> labels_;
     std::array<DieWidget*, 3> dice_{};
     std::array<QComboBox*, 3> lists_{};

@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
+#include <QValidator>
 #include <memory>
 #include <utility>
 
@@ -30,6 +30,19 @@ bool isKeyboardFocus(const QFocusEvent* event) {
            event->reason() == Qt::ShortcutFocusReason;
 }
 
+// What pasted text may hold: digits, signs and blanks. Anything else refuses the whole paste.
+class AmountCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (const QChar ch : input) {
+            const bool allowed = (ch >= u'0' && ch <= u'9') || ch == u'+' || ch == u'-' || ch == u' ';
+            if (!allowed) return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
 }  // namespace
 
 SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
@@ -46,8 +59,7 @@ SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
     setPalette(plain);
     edit_->setFrame(false);
     // Pasted text obeys the same characters as typed text.
-    edit_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9+\\- ]*")), edit_));
+    edit_->setValidator(new AmountCharacters(edit_));
     // Dropped text would change the field without the focus or the typing rules: drops are refused.
     edit_->setAcceptDrops(false);
     edit_->installEventFilter(this);

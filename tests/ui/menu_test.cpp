@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "game_style.h"
 #include "shown_window.h"
 
 using pilvo::testing::ShownWindow;
@@ -27,12 +28,23 @@ QAction* item(const ShownWindow& w, const char* name) {
     return w.window.menuBar()->findChild<QAction*>(QLatin1String(name));
 }
 
+// The default style, counting the standard icons asked of it.
+class CountingStyle : public QProxyStyle {
+public:
+    mutable int iconsAsked = 0;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        ++iconsAsked;
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
 }  // namespace
 
 class MenuTest : public QObject {
     Q_OBJECT
 private slots:
     void structure();
+    void overflowIconIsReadOnFirstUse();
     void levelCommands_data();
     void levelCommands();
     void newKeepsTheLevel();
@@ -128,6 +140,25 @@ void MenuTest::closingTheWindowSaysNothing() {
     QVERIFY(w.window.close());
     QVERIFY(w.platform.messages.empty());
     QVERIFY(w.platform.asked.empty());
+}
+
+// The menu bar's overflow icon is asked of the style only when it is drawn or measured, and is the
+// style's own icon then.
+void MenuTest::overflowIconIsReadOnFirstUse() {
+    auto* counting = new CountingStyle;
+    GameStyle style(counting);
+    const QIcon overflow = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!overflow.isNull());
+    QCOMPARE(counting->iconsAsked, 0);
+    const QIcon own = counting->QProxyStyle::standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!own.availableSizes().isEmpty());
+    QCOMPARE(overflow.availableSizes(), own.availableSizes());
+    QCOMPARE(counting->iconsAsked, 1);
+    for (const QSize& size : own.availableSizes())
+        QCOMPARE(overflow.pixmap(size).toImage(), own.pixmap(size).toImage());
+    // Every other icon is the style's at once.
+    style.standardIcon(QStyle::SP_DialogOkButton);
+    QCOMPARE(counting->iconsAsked, 2);
 }
 
 QTEST_MAIN(MenuTest)

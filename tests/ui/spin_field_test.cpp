@@ -1,5 +1,6 @@
 // The amount and value fields: bounds on entry, typing, leaving, stepping by keys and buttons.
 #include <QAccessible>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QMimeData>
@@ -41,6 +42,8 @@ private slots:
     void seenAsOneSpinButton();
     void assistiveTechnologyStepsAndSets_data();
     void assistiveTechnologyStepsAndSets();
+    void pastedText_data();
+    void pastedText();
 };
 
 // Each row enters BetAmt1 from the keyboard (Tab from the button), types, then leaves with Tab.
@@ -332,6 +335,31 @@ void SpinFieldTest::assistiveTechnologyStepsAndSets() {
     QCOMPARE(field->text(), text);
     QCOMPARE(spin->valueInterface()->currentValue().toLongLong(), text.toLongLong());
     QVERIFY(w.control("Bet1")->hasFocus());
+}
+
+// Pasted text keeps to the characters of an amount, digits, signs and blanks, or is refused whole.
+void SpinFieldTest::pastedText_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits") << "25" << "1025";
+    QTest::newRow("signs and blanks") << " +-5" << "10 +-5";
+    QTest::newRow("a digit and a letter") << "5a" << "10";
+    QTest::newRow("a tab") << "\t5" << "10";
+    QTest::newRow("a digit of another script") << QString(QChar(0x0663)) << "10";
+    QTest::newRow("a full stop") << "5.0" << "10";
+}
+
+void SpinFieldTest::pastedText() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    ShownWindow w;
+    auto* field = w.control<SpinFieldWidget>("BetAmt3");
+    QTest::mouseClick(field->editor(), Qt::LeftButton);
+    field->editor()->end(false);
+    QApplication::clipboard()->setText(pasted);
+    field->editor()->paste();
+    QCOMPARE(field->text(), text);
+    QCOMPARE(w.sheet.BetAmt3.text(), text.toStdString());
 }
 
 QTEST_MAIN(SpinFieldTest)
