@@ -1,10 +1,15 @@
-// Start-up: the application and its title, where the help lives, chance seeded from the clock and
-// the game window. Nothing that the first frame does not need is built or read here.
+// Start-up: the command line, the application and its title, where the help lives, chance seeded
+// from the clock and the game window. Nothing that the first frame does not need is built or read
+// here.
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "game_style.h"
 #include "main_window.h"
@@ -12,6 +17,9 @@
 
 #ifndef PILVO_DATADIR_FROM_BINDIR
 #define PILVO_DATADIR_FROM_BINDIR "../share"
+#endif
+#ifndef PILVO_VERSION
+#define PILVO_VERSION "unknown"
 #endif
 
 namespace {
@@ -38,9 +46,77 @@ QIcon installedIcon() {
     return icon;
 }
 
+constexpr auto kUsage =
+    "Usage: pilvo-dice [Qt options]\n"
+    "       pilvo-dice --help | --version\n"
+    "\n"
+    "A dice betting game against the house's bank, in a window.\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "\n"
+    "Qt's own options, such as -platform NAME or -style NAME, are understood as well.\n";
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Whether Qt can open the window: on X11 and Wayland systems a display must be named, unless the
+// platform plugin chosen (QT_QPA_PLATFORM or -platform) draws without one, e.g. "offscreen".
+// Qt itself would abort with a core dump and several lines of advice.
+bool displayAvailable(int argc, char* argv[]) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=") ||
+            arg.starts_with("--platform="))
+            return true;  // the player chose; let Qt say what is wrong with the choice
+    }
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        return true;
+    if (isSet("QT_QPA_PLATFORM")) {
+        // A list of "name[:options]" to try in turn; the first one that needs no display will do.
+        const std::string_view list = std::getenv("QT_QPA_PLATFORM");
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            const std::size_t end = std::min(list.find(';', start), list.size());
+            const std::string_view entry = list.substr(start, end - start);
+            const std::string_view name = entry.substr(0, entry.find(':'));
+            if (!name.empty() && name != "xcb" && !name.starts_with("wayland"))
+                return true;
+            start = end + 1;
+        }
+    }
+    return false;
+#else
+    (void)argc;
+    (void)argv;
+    return true;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+        if (arg == "--version") {
+            std::fputs("pilvo-dice " PILVO_VERSION "\n", stdout);
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+    }
+    if (!displayAvailable(argc, argv)) {
+        std::fputs("pilvo-dice: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                   "is set)\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+
     QApplication app(argc, argv);
     QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");

@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVO_BUILD_UI=OFF \
-      -DPILVO_BUILD_TESTS=OFF -DPILVO_BUILD_BENCHMARKS=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_BUILD_TYPE=Release -DPILVO_BUILD_UI=OFF \
+    -DBUILD_TESTING=OFF -DPILVO_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target rules_bench
 csv="$build/rules_bench.csv"
 "$build/bench/rules_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

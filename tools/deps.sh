@@ -4,16 +4,22 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
           libbenchmark-dev xvfb xauth desktop-file-utils appstream xdotool python3-xlib
-          librsvg2-bin dpkg-dev dbus at-spi2-core python3-pyatspi "$@")
+          librsvg2-bin dpkg-dev dbus at-spi2-core python3-pyatspi file lintian "$@")
+
+# Each command's whole output is read before it is matched: a `cmd | grep -q` pipeline would fail
+# under pipefail whenever grep stops reading early and the command dies of SIGPIPE.
+installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == *'install ok installed'* ]]; }
+available() { [[ $(apt-cache policy "$1" 2>/dev/null) =~ Candidate:\ [0-9] ]]; }
+
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 ((${#missing[@]})) || exit 0
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 for p in "${missing[@]}"; do
-  apt-cache policy "$p" | grep -q 'Candidate: [0-9]' || { echo "no Debian package $p" >&2; exit 1; }
+  available "$p" || { echo "no Debian package $p" >&2; exit 1; }
 done
 echo "Installing: ${missing[*]}"
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh clang-14 libclang-rt-14-dev
 
 build=build/fuzz
-CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS=-O1 -DPILVO_BUILD_FUZZERS=ON -DPILVO_BUILD_UI=OFF -DPILVO_BUILD_TESTS=OFF \
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS=-O1 -DPILVO_BUILD_FUZZERS=ON -DPILVO_BUILD_UI=OFF -DBUILD_TESTING=OFF \
     -DPILVO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build"
 

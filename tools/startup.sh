@@ -18,7 +18,8 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh valgrind time
 
 build=build/startup
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVO_BUILD_TESTS=OFF \
+cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DPILVO_BUILD_BENCHMARKS=ON >/dev/null
 targets=(pilvo-dice)
 $idle_only || targets+=(pilvo-dice-first-frame one-label-window-first-frame bare-window-first-frame)

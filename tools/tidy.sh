@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh clang-14 clang-tidy-14
 
 build=build/tidy
-CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DPILVO_BUILD_TESTS=OFF -DPILVO_BUILD_BENCHMARKS=OFF -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DBUILD_TESTING=OFF -DPILVO_BUILD_BENCHMARKS=OFF -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
 # The window's sources include what moc generates, so generate it (no compiling needed).
 autogen=$(ninja -C "$build" -t targets all | sed -n 's/^\([A-Za-z0-9_.-]*_autogen\): phony$/\1/p')
 [[ -z "$autogen" ]] || cmake --build "$build" --target $autogen >/dev/null

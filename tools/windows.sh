@@ -21,7 +21,8 @@ static_assert(LDBL_MANT_DIG == 53, "long double is not 64 bits wide");' |
   x86_64-w64-mingw32-g++-posix $flags -fsyntax-only -x c++ -
 
 build=build/mingw
-cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \
+    --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DPILVO_BUILD_UI=OFF \
     -DPILVO_BUILD_BENCHMARKS=OFF -DCMAKE_FIND_PACKAGE_PREFER_CONFIG=ON \
     -DGTest_DIR="$PWD/cmake/gtest-from-source" >/dev/null

@@ -21,8 +21,13 @@ check_field Package '^pilvo-dice$'
 check_field Section '^games$'
 check_field Maintainer '.+'
 check_field Depends 'libqt6widgets6'
+check_field Version '^[0-9.]+-[0-9]+$'
 
 dpkg-deb -x "$deb" "$out/root"
+for file in usr/games/pilvo-dice usr/share/doc/pilvo-dice/copyright \
+            usr/share/doc/pilvo-dice/changelog.Debian.gz usr/share/man/man6/pilvo-dice.6.gz; do
+  [[ -s $out/root/$file ]] || { echo "FAIL: not in the package: $file" >&2; exit 1; }
+done
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
-  bash "$here/drive_program.sh" "$out/root/usr/bin/pilvo-dice"
+  bash "$here/drive_program.sh" "$out/root/usr/games/pilvo-dice"
 echo "PASS: the package has its fields, unpacks, starts, shows Help Topics and quits on close"

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix, checks the installed files, then starts the installed
 # program on a virtual display, opens Help Topics from its menu and closes its window.
-# Usage: installed_program_test.sh BUILD_DIR
+# Usage: installed_program_test.sh BUILD_DIR BINDIR
 set -euo pipefail
 build_dir=$1
+bindir=$2
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 id=io.github.pilvo.PilvoDice
-expected=(bin/pilvo-dice share/pilvo-dice/help/contents.txt share/applications/$id.desktop
-          share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg)
+expected=("$bindir/pilvo-dice" share/pilvo-dice/help/contents.txt share/applications/$id.desktop
+          share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg
+          share/man/man6/pilvo-dice.6.gz share/doc/pilvo-dice/copyright
+          share/doc/pilvo-dice/changelog.Debian.gz)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -24,5 +27,5 @@ done
 
 # The program needs a real display here, not the off-screen one the widget tests use.
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
-  bash "$here/drive_program.sh" "$prefix/bin/pilvo-dice"
+  bash "$here/drive_program.sh" "$prefix/$bindir/pilvo-dice"
 echo "PASS: installed to a temporary prefix, started, showed Help Topics and quit on close"
