@@ -1,0 +1,258 @@
+// The help window: reads the topics named in help/contents.txt, lists them, indexes their keywords
+// and searches their text. Loaded only when the player first asks for help.
+
+const HELP_DIR = 'help/';
+
+function el(tag, attributes = {}, ...children) {
+  const element = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+  element.append(...children);
+  return element;
+}
+
+function underlined(before, letter, after) {
+  return [before, el('u', {}, letter), after];
+}
+
+async function fetchText(path) {
+  const response = await fetch(path);
+  if (!response.ok) throw new Error(`${path}: ${response.status}`);
+  return response.text();
+}
+
+async function loadTopics() {
+  const list = await fetchText(`${HELP_DIR}contents.txt`);
+  const names = list.split('\n').map((line) => line.trim()).filter((line) => line && !line.startsWith('#'));
+  const pages = await Promise.all(names.map((name) => fetchText(HELP_DIR + name).catch(() => null)));
+  const parser = new DOMParser();
+  const topics = [];
+  names.forEach((name, i) => {
+    if (pages[i] === null) return;
+    const doc = parser.parseFromString(pages[i], 'text/html');
+    const keywords = doc.querySelector('meta[name="keywords" i]')?.content ?? '';
+    topics.push({
+      name,
+      title: doc.title.replace(/\s+/g, ' ').trim() || name,
+      keywords: keywords.split(',').map((word) => word.trim()).filter(Boolean),
+      body: doc.body,
+      text: doc.body.textContent,
+    });
+  });
+  return topics;
+}
+
+// One entry per keyword and topic; a keyword found in several topics names the topic too.
+function indexEntries(topics) {
+  const uses = new Map();
+  for (const topic of topics)
+    for (const word of topic.keywords) uses.set(word.toLowerCase(), (uses.get(word.toLowerCase()) ?? 0) + 1);
+  const entries = [];
+  topics.forEach((topic, i) => {
+    for (const word of topic.keywords)
+      entries.push({ text: uses.get(word.toLowerCase()) > 1 ? `${word} \u2014 ${topic.title}` : word, topic: i });
+  });
+  const key = (entry) => entry.text.toLowerCase();
+  return entries.sort((a, b) => (key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0));
+}
+
+function fillList(list, entries) {
+  list.replaceChildren(...entries.map(({ text, topic }) => {
+    const option = new Option(text);
+    option.dataset.topic = topic;
+    return option;
+  }));
+}
+
+// Selects the first place in the page that holds the word and scrolls it into view.
+function findInPage(page, word) {
+  const wanted = word.toLowerCase();
+  const walker = document.createTreeWalker(page, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const at = node.data.toLowerCase().indexOf(wanted);
+    if (at < 0) continue;
+    const range = document.createRange();
+    range.setStart(node, at);
+    range.setEnd(node, at + word.length);
+    getSelection().removeAllRanges();
+    getSelection().addRange(range);
+    node.parentElement.scrollIntoView({ block: 'center' });
+    return;
+  }
+}
+
+class HelpWindow {
+  constructor(topics, onClose) {
+    this.topics = topics;
+    this.onClose = onClose;
+    this.current = -1;
+    this.build();
+    fillList(this.contents, topics.map((topic, i) => ({ text: topic.title, topic: i })));
+    fillList(this.index, indexEntries(topics));
+    if (topics.length > 0) this.showTopic(0);
+  }
+
+  build() {
+    this.contents = el('select', { id: 'help-contents', size: '14', 'aria-label': 'Contents' });
+    this.indexEdit = el('input', { id: 'help-index-edit', type: 'text', autocomplete: 'off' });
+    this.index = el('select', { id: 'help-index', size: '12', 'aria-label': 'Index' });
+    this.searchEdit = el('input', { id: 'help-search-edit', type: 'text', autocomplete: 'off' });
+    this.results = el('select', { id: 'help-results', size: '12', 'aria-label': 'Topics found' });
+    this.page = el('article', { id: 'help-page', tabindex: '0', 'aria-label': 'Help topic' });
+    this.tabs = [
+      this.tab('contents', 'C', 'ontents', [this.contents], this.contents),
+      this.tab('index', 'I', 'ndex', [
+        el('label', { for: 'help-index-edit' }, ...underlined('', 'T', 'ype the first letters of the word you are looking for:')),
+        this.indexEdit, this.index], this.indexEdit),
+      this.tab('search', 'S', 'earch', [
+        el('label', { for: 'help-search-edit' }, ...underlined('', 'T', 'ype the words to search for:')),
+        this.searchEdit, this.results], this.searchEdit),
+    ];
+    const close = el('button', { type: 'button', class: 'close', 'aria-label': 'Close' }, '\u00d7');
+    const tablist = el('div', { role: 'tablist', class: 'help-tabs' }, ...this.tabs.map((t) => t.button));
+    this.dialog = el('dialog', { id: 'help', 'aria-labelledby': 'help-title' },
+      el('div', { class: 'title-bar' }, el('span', { id: 'help-title' }, 'Help Topics'), close),
+      el('div', { class: 'help-body' },
+        el('div', { class: 'help-side' }, tablist, ...this.tabs.map((t) => t.panel)),
+        this.page));
+    document.body.append(this.dialog);
+    this.listen(close, tablist);
+    this.selectTab(0, false);
+  }
+
+  tab(name, letter, rest, children, target) {
+    const button = el('button', {
+      type: 'button', role: 'tab', id: `help-tab-${name}`, 'aria-controls': `help-${name}-panel`,
+      'aria-keyshortcuts': `Alt+${letter}`,
+    }, ...underlined('', letter, rest));
+    const panel = el('div', { role: 'tabpanel', id: `help-${name}-panel`, 'aria-labelledby': button.id }, ...children);
+    return { button, panel, target, letter: letter.toLowerCase() };
+  }
+
+  listen(close, tablist) {
+    close.addEventListener('click', () => this.dialog.close());
+    this.dialog.addEventListener('close', () => this.onClose());
+    this.tabs.forEach((tab, i) => tab.button.addEventListener('click', () => this.selectTab(i, true)));
+    tablist.addEventListener('keydown', (event) => {
+      const by = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+      if (!by) return;
+      event.preventDefault();
+      this.selectTab((this.selected + by + this.tabs.length) % this.tabs.length, false);
+      this.tabs[this.selected].button.focus();
+    });
+    this.dialog.addEventListener('keydown', (event) => this.keyDown(event));
+    for (const list of [this.contents, this.index, this.results])
+      list.addEventListener('change', () => this.showEntry(list));
+    this.indexEdit.addEventListener('input', () => this.jumpInIndex());
+    this.searchEdit.addEventListener('input', () => this.search());
+    this.indexEdit.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') this.showEntry(this.index);
+    });
+    this.searchEdit.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || this.results.options.length === 0) return;
+      this.results.selectedIndex = 0;
+      this.showEntry(this.results);
+    });
+    this.page.addEventListener('click', (event) => this.followLink(event));
+  }
+
+  keyDown(event) {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      this.dialog.close();
+    } else if (event.altKey && !event.ctrlKey && !event.metaKey) {
+      const letter = event.key.length === 1 ? event.key.toLowerCase() : event.code.replace(/^Key/, '').toLowerCase();
+      const tab = this.tabs.findIndex((t) => t.letter === letter);
+      if (tab < 0) return;
+      event.preventDefault();
+      this.selectTab(tab, true);
+    }
+  }
+
+  // Opening a tab puts the focus where the player types or picks.
+  selectTab(i, focus) {
+    this.selected = i;
+    this.tabs.forEach((tab, j) => {
+      tab.button.setAttribute('aria-selected', String(i === j));
+      tab.button.tabIndex = i === j ? 0 : -1;
+      tab.panel.hidden = i !== j;
+    });
+    if (focus) this.tabs[i].target.focus();
+  }
+
+  showEntry(list) {
+    const option = list.selectedOptions[0];
+    if (!option) return;
+    this.showTopic(Number(option.dataset.topic));
+    // A topic found by search opens at the first place it holds the first word.
+    if (list === this.results) {
+      const first = this.searchEdit.value.trim().split(/\s+/)[0];
+      if (first) findInPage(this.page, first);
+    }
+  }
+
+  showTopic(i) {
+    if (i < 0 || i >= this.topics.length) return;
+    if (i !== this.current) {
+      this.current = i;
+      this.page.replaceChildren(...document.importNode(this.topics[i].body, true).childNodes);
+      this.page.scrollTop = 0;
+    }
+    // The contents list stays on the topic shown, also when a link was followed.
+    this.contents.selectedIndex = i;
+  }
+
+  followLink(event) {
+    const link = event.target.closest('a[href]');
+    if (!link) return;
+    event.preventDefault();
+    const name = link.getAttribute('href').split('#')[0];
+    const topic = this.topics.findIndex((t) => t.name === name);
+    if (topic >= 0) this.showTopic(topic);
+    else window.open(link.href, '_blank', 'noopener');
+  }
+
+  jumpInIndex() {
+    const wanted = this.indexEdit.value.trim().toLowerCase();
+    const row = [...this.index.options].findIndex((option) => option.text.toLowerCase().startsWith(wanted));
+    if (row < 0) return;
+    this.index.selectedIndex = row;
+    this.index.options[row].scrollIntoView({ block: 'nearest' });
+    this.showEntry(this.index);
+  }
+
+  // Lists the topics whose text holds every word typed, in contents order.
+  search() {
+    const words = this.searchEdit.value.toLowerCase().split(/\s+/).filter(Boolean);
+    const found = words.length === 0 ? [] : this.topics
+      .map((topic, i) => ({ text: topic.title, topic: i, body: topic.text.toLowerCase() }))
+      .filter(({ body }) => words.every((word) => body.includes(word)));
+    fillList(this.results, found);
+  }
+
+  present() {
+    if (!this.dialog.open) this.dialog.show();
+    this.tabs[this.selected].target.focus();
+  }
+}
+
+async function loadStyle() {
+  const link = el('link', { rel: 'stylesheet', href: 'help.css' });
+  const loaded = new Promise((resolve) => {
+    link.addEventListener('load', resolve);
+    link.addEventListener('error', resolve);
+  });
+  document.head.append(link);
+  await loaded;
+}
+
+// The window, once its topics are read; a missing contents file is told as the desktop tells it.
+export async function createHelp({ showMessage, onClose }) {
+  let topics;
+  try {
+    [topics] = await Promise.all([loadTopics(), loadStyle()]);
+  } catch {
+    await showMessage(`The help file ${HELP_DIR}contents.txt could not be found.`);
+    throw new Error('no help');
+  }
+  return new HelpWindow(topics, onClose);
+}

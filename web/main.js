@@ -1,0 +1,149 @@
+// Start-up: loads the game, gives it the page's services, shows its first view with the focus on
+// the first list, and routes the player's input to it one piece at a time.
+import { isMessageOpen, showMessage } from './dialogs.js';
+import { MenuBar } from './menus.js';
+import { GameWindow } from './window.js';
+
+let game = null;
+let gameWindow = null;
+let menus = null;
+let ended = false;
+let tooltips = true;
+let pending = 0;
+let chain = Promise.resolve();
+
+// Input waits for the input before it to run to its end, message boxes included; after each the
+// window shows the game's new view.
+function send(command, ...args) {
+  if (ended || !game) return Promise.resolve();
+  ++pending;
+  chain = chain
+    .then(() => game.input(command, ...args))
+    .then(() => { if (!ended) update(); })
+    .catch((error) => console.error(`Pilvo Dice: ${command} failed`, error))
+    .finally(() => { --pending; });
+  return chain;
+}
+
+function update() {
+  const view = game.view();
+  gameWindow.update(view);
+  menus.showLevels(view.levels);
+}
+
+const NEW_GAME_ITEMS = new Set(['New1', 'LittleGame1', 'Intermediate1', 'BigBucks1']);
+
+// A new game from the menu starts, as the window does, with the focus on the first list.
+function runMenuItem(item) {
+  send('menu', item).then(() => {
+    const first = document.getElementById('Bet1');
+    if (!ended && NEW_GAME_ITEMS.has(item) && !first.disabled && !first.hidden) gameWindow.focus.setFocus(first);
+  });
+}
+
+let help = null;
+
+async function openHelp() {
+  help ??= import('./help.js').then((module) => module.createHelp({
+    showMessage,
+    onClose: () => gameWindow.focus.restore(),
+  }));
+  try {
+    (await help).present();
+  } catch (error) {
+    help = null;
+    console.error('Pilvo Dice: help failed', error);
+  }
+}
+
+function terminate() {
+  ended = true;
+  window.close();
+  // A tab the script did not open stays: it says the game is over and offers a new one.
+  document.getElementById('window').hidden = true;
+  for (const dialog of document.querySelectorAll('dialog[open]')) dialog.close();
+  document.getElementById('ended').hidden = false;
+  document.getElementById('restart').focus();
+}
+
+const platform = {
+  // The game as it stands is shown before the box opens.
+  showMessage(text) {
+    if (gameWindow) update();
+    return showMessage(text);
+  },
+  setTooltipsEnabled(on) {
+    tooltips = on;
+    gameWindow?.setTooltips(on);
+  },
+  showHelp() {
+    openHelp();
+  },
+  terminate,
+};
+
+// Keys of the whole window: Alt and an access letter, the boss keys, Tab going round.
+function keyDown(event) {
+  if (ended || isMessageOpen() || event.defaultPrevented) return;
+  const active = document.activeElement;
+  if (active && active !== document.body && !gameWindow.client.contains(active)) return;
+  if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    gameWindow.wrapTab(event);
+    return;
+  }
+  const plain = !event.ctrlKey && !event.metaKey;
+  const letter = event.key.length === 1 ? event.key.toLowerCase() : (event.code.match(/^Key(.)$/)?.[1].toLowerCase() ?? '');
+  if (event.altKey && plain && letter) {
+    if (menus.openByLetter(letter)) {
+      event.preventDefault();
+    } else if (letter === gameWindow.buttonLetter) {
+      event.preventDefault();
+      gameWindow.pressButton();
+    }
+    return;
+  }
+  const n = '123'.indexOf(event.key) + 1;
+  const typing = gameWindow.focus.isField(event.target);
+  if (n > 0 && plain && !event.altKey && !typing && gameWindow.view?.bossKeys) {
+    event.preventDefault();
+    send('die', n);
+  }
+}
+
+function loadFailed(error) {
+  console.error('Pilvo Dice: the game could not be loaded', error);
+  const line = document.getElementById('load-error');
+  line.textContent = 'Pilvo Dice could not be loaded: this browser could not start its WebAssembly.';
+  line.hidden = false;
+  document.getElementById('window').hidden = true;
+  document.body.dataset.error = 'true';
+}
+
+function seedFromUrl() {
+  const seed = new URLSearchParams(location.search).get('seed');
+  return seed !== null && /^\d+$/.test(seed) ? BigInt(seed) : undefined;
+}
+
+async function start() {
+  try {
+    const { loadGame } = await import('./core.js');
+    game = await loadGame({ seed: seedFromUrl(), ...platform });
+  } catch (error) {
+    loadFailed(error);
+    return;
+  }
+  gameWindow = new GameWindow({ send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c) });
+  gameWindow.setTooltips(tooltips);
+  menus = new MenuBar(runMenuItem, () => gameWindow.focus.restore());
+  document.addEventListener('keydown', keyDown);
+  document.getElementById('restart').addEventListener('click', () => location.reload());
+  await game.input('show');
+  const view = game.view();
+  document.getElementById('window').classList.remove('loading');
+  gameWindow.focus.setFocus(document.getElementById('Bet1'));
+  gameWindow.update(view);
+  menus.showLevels(view.levels);
+  requestAnimationFrame(() => { document.body.dataset.ready = 'true'; });
+}
+
+start();

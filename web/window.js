@@ -1,0 +1,218 @@
+// The game window: shows the game's view in the controls at their places and turns the player's
+// clicks, picks and keys into the game's input. Only what changed since the last view is touched.
+import { accessCaption, showCaption } from './caption.js';
+import { buildDie, showFace } from './dice.js';
+import { FocusKeeper } from './focus.js';
+import { SpinField } from './spin_field.js';
+
+const LABELS = ['lround', 'lbank', 'lprevious', 'lcurrent',
+  'Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6', 'Label7'];
+const LISTS = ['Bet1', 'Bet2', 'Bet3'];
+
+// A field is named by the text of its row: an amount by the row's label, which says what the bet
+// is on, followed by "amount"; an expected value by the text just before it. The two values of the
+// last row share their label and are told apart as one and the other, as their hints do.
+const FIELD_NAMES = {
+  BetAmt1: ['Label1', ', amount'], BetAmt2: ['Label2', ', amount'], BetAmt3: ['Label3', ', amount'],
+  Value1: ['Label4', ''], Value2: ['Label6', ''], Value3a: ['Label7', ', one'], Value3b: ['Label7', ', other'],
+};
+
+function setAttr(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+
+function setFlag(element, name, on) {
+  if (element.hasAttribute(name) !== on) element.toggleAttribute(name, on);
+}
+
+export class GameWindow {
+  constructor({ send, isIdle, acceptsTyped }) {
+    this.send = send;
+    this.client = document.getElementById('client');
+    this.button = document.getElementById('Button1');
+    this.shown = {};
+    this.view = null;
+    this.fields = {};
+    for (const box of this.client.querySelectorAll('.spin')) {
+      const field = new SpinField(box, { send, isIdle, acceptsTyped });
+      this.fields[field.name] = field;
+    }
+    this.focus = new FocusKeeper(this.client, {
+      send,
+      isField: (element) => element?.localName === 'input' && element.id in this.fields,
+    });
+    this.buildDice();
+    this.buildLists();
+    this.buildButton();
+    for (const element of this.client.querySelectorAll('select[data-hint]'))
+      element.setAttribute('aria-description', element.dataset.hint);
+    // Clicks on the window's background or its labels leave the focus where it is.
+    this.client.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('select, input, #Button1')) event.preventDefault();
+    });
+  }
+
+  buildDice() {
+    this.dice = [1, 2, 3].map((n) => {
+      const element = document.getElementById(`Dice${n}`);
+      const pips = buildDie(element);
+      const press = () => {
+        if (this.view?.dice[n - 1].enabled) this.send('die', n);
+      };
+      element.addEventListener('click', press);
+      element.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter' && event.key !== ' ') return;
+        event.preventDefault();
+        press();
+      });
+      return { element, pips };
+    });
+  }
+
+  buildLists() {
+    LISTS.forEach((id, i) => {
+      const list = document.getElementById(id);
+      list.addEventListener('change', () => this.send('pick', i + 1, list.selectedIndex));
+    });
+  }
+
+  buildButton() {
+    this.button.addEventListener('click', () => this.send('button'));
+    // Enter presses the focused button as Space does, once per press.
+    this.button.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      event.preventDefault();
+      if (!event.repeat) this.button.click();
+    });
+  }
+
+  // The access letter of the button's caption, '' when it has none.
+  get buttonLetter() {
+    return this.view?.button.enabled ? accessCaption(this.view.button.caption).letter : '';
+  }
+
+  pressButton() {
+    this.focus.setFocus(this.button);
+    this.send('button');
+  }
+
+  // Shows the view; the focus leaves a control before it closes and goes to the button when
+  // the button opens and no open control has it.
+  update(view) {
+    this.view = view;
+    this.showButton(view.button);
+    this.parkFocusBeforeClosing(view);
+    this.showLabels(view.labels);
+    view.dice.forEach((model, i) => this.showDie(this.dice[i], model));
+    LISTS.forEach((id) => this.showList(id, view.lists[id]));
+    for (const [name, field] of Object.entries(this.fields)) field.show(view.fields[name]);
+    this.showStatus(view.status, view.report);
+    this.focusButtonWhenNothingHasFocus(view);
+  }
+
+  showLabels(labels) {
+    for (const id of LABELS) {
+      const model = labels[id];
+      const element = document.getElementById(id);
+      if (element.textContent !== model.caption) element.textContent = model.caption;
+      setFlag(element, 'hidden', !model.visible);
+      setFlag(element, 'disabled', !model.enabled);
+    }
+    for (const [field, [label, suffix]] of Object.entries(FIELD_NAMES))
+      this.fields[field].setName(labels[label].caption.trim() + suffix);
+  }
+
+  showDie({ element, pips }, model) {
+    const face = String(model.face), boss = String(model.boss);
+    if (element.dataset.face !== face) {
+      element.dataset.face = face;
+      showFace(pips, model.face);
+    }
+    if (element.dataset.boss !== boss) element.dataset.boss = boss;
+    setAttr(element, 'aria-description', model.boss ? `Face ${face}, boss` : `Face ${face}`);
+    setAttr(element, 'aria-disabled', String(!model.enabled));
+    setFlag(element, 'disabled', !model.enabled);
+  }
+
+  // The entries are padded with spaces so the rates line up; the spaces are kept as no-break ones.
+  showList(id, model) {
+    const list = document.getElementById(id);
+    const items = model.items.join('\n');
+    if (this.shown[id] !== items) {
+      this.shown[id] = items;
+      list.replaceChildren(...model.items.map((item) => new Option(item.replaceAll(' ', '\u00a0'))));
+    }
+    if (list.selectedIndex !== model.selected) list.selectedIndex = model.selected;
+    list.disabled = !model.enabled;
+    setFlag(list, 'hidden', !model.visible);
+  }
+
+  showButton(model) {
+    if (this.shown.button !== model.caption) {
+      this.shown.button = model.caption;
+      showCaption(this.button, model.caption);
+      const { letter } = accessCaption(model.caption);
+      if (letter) this.button.setAttribute('aria-keyshortcuts', `Alt+${letter.toUpperCase()}`);
+      else this.button.removeAttribute('aria-keyshortcuts');
+    }
+    this.button.disabled = !model.enabled;
+  }
+
+  // What screen readers hear is the report of what just happened, or else the status line's text
+  // when it changes; the live region tells each change once.
+  showStatus(status, report) {
+    const stat = document.getElementById('Stat');
+    const statusChanged = stat.textContent !== status;
+    if (statusChanged) stat.textContent = status;
+    const spoken = report || (statusChanged ? status : '');
+    if (spoken) {
+      const region = document.getElementById('report');
+      if (region.textContent !== spoken) region.textContent = spoken;
+    }
+  }
+
+  staysOpen(control, view) {
+    if (control === this.button) return view.button.enabled;
+    const model = view.lists[control.id] ?? view.fields[control.id];
+    return model.enabled && model.visible;
+  }
+
+  parkFocusBeforeClosing(view) {
+    const control = this.focus.current;
+    if (!control || this.staysOpen(control, view)) return;
+    if (view.button.enabled) this.focus.setFocus(this.button);
+    else this.focus.clear();
+  }
+
+  // A keyboard player is never left without a control to press.
+  focusButtonWhenNothingHasFocus(view) {
+    const control = this.focus.current;
+    const open = control && this.staysOpen(control, view);
+    if (view.button.enabled && !open) this.focus.setFocus(this.button);
+  }
+
+  // The controls Tab visits now, in order.
+  tabbable() {
+    return [...this.client.querySelectorAll('select, input, #Button1')]
+      .filter((element) => !element.disabled && !element.hidden);
+  }
+
+  // Tab goes round the window's controls, from the last back to the first.
+  wrapTab(event) {
+    const order = this.tabbable();
+    if (order.length === 0) return;
+    const first = order[0], last = order[order.length - 1];
+    const target = event.shiftKey ? (event.target === first ? last : null)
+      : (event.target === last ? first : null);
+    if (!target) return;
+    event.preventDefault();
+    target.focus();
+  }
+
+  setTooltips(on) {
+    for (const element of document.querySelectorAll('[data-hint]')) {
+      if (on) element.title = element.dataset.hint;
+      else element.removeAttribute('title');
+    }
+  }
+}
