@@ -207,8 +207,11 @@ class HelpWindow {
     event.preventDefault();
     const name = link.getAttribute('href').split('#')[0];
     const topic = this.topics.findIndex((t) => t.name === name);
-    if (topic >= 0) this.showTopic(topic);
-    else window.open(link.href, '_blank', 'noopener');
+    if (topic >= 0) {
+      this.showTopic(topic);
+      // The link clicked is gone with its page.
+      this.page.focus();
+    } else window.open(link.href, '_blank', 'noopener');
   }
 
   jumpInIndex() {
