@@ -15,6 +15,15 @@ export class FocusKeeper {
     client.addEventListener('focusin', (event) => {
       if (this.isControl(event.target)) this.moveTo(event.target, this.tabbing);
     });
+    // A press on a disabled control takes the page's focus away to nowhere, where the desktop
+    // leaves it alone: it is given back.
+    client.addEventListener('pointerdown', (event) => {
+      if (!event.target.closest(':disabled')) return;
+      const kept = document.activeElement;
+      setTimeout(() => {
+        if (document.activeElement === document.body && kept !== document.body && kept.isConnected) kept.focus();
+      });
+    }, true);
     // Tab and Shift+Tab bring the focus in by the keyboard, which selects a field's text.
     document.addEventListener('keydown', (event) => { this.tabbing = event.key === 'Tab'; }, true);
     document.addEventListener('keyup', () => { this.tabbing = false; }, true);
@@ -31,8 +40,14 @@ export class FocusKeeper {
     this.current = element;
     if (this.isField(previous)) this.send('focusOut', previous.id);
     if (this.isField(element)) {
+      // The game may rewrite the text on entering, so the selection is made after it; text the
+      // player typed meanwhile stays as typed.
+      let typed = false;
+      const onInput = () => { typed = true; };
+      element.addEventListener('input', onInput);
       this.send('focusIn', element.id).then(() => {
-        if (byKeyboard && document.activeElement === element) element.select();
+        element.removeEventListener('input', onInput);
+        if (byKeyboard && !typed && document.activeElement === element) element.select();
       });
     }
   }
