@@ -113,7 +113,7 @@ function keyDown(event) {
 function loadFailed(error) {
   console.error('Pilvo Dice: the game could not be loaded', error);
   const line = document.getElementById('load-error');
-  line.textContent = 'Pilvo Dice could not be loaded: this browser could not start its WebAssembly.';
+  line.textContent = 'Pilvo Dice could not start: its WebAssembly did not load.';
   line.hidden = false;
   document.getElementById('window').hidden = true;
   document.body.dataset.error = 'true';
