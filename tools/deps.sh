@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
           libbenchmark-dev xvfb xauth desktop-file-utils appstream xdotool python3-xlib
-          librsvg2-bin dpkg-dev dbus at-spi2-core python3-pyatspi file lintian "$@")
+          librsvg2-bin dpkg-dev dbus at-spi2-core python3-pyatspi file lintian
+          emscripten chromium chromium-driver python3-selenium "$@")
 
 # Each command's whole output is read before it is matched: a `cmd | grep -q` pipeline would fail
 # under pipefail whenever grep stops reading early and the command dies of SIGPIPE.

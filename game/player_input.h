@@ -1,0 +1,32 @@
+// The player's input as data: what a front end forwards to the sheet, named the same way by every
+// front end, so the browser page and a replayed script drive the rules through one door.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "sheet_rules.h"
+
+namespace pilvo {
+
+struct PlayerInput {
+    enum class Kind { Show, Pick, Die, Button, FocusIn, FocusOut, Edit, StepUp, StepDown, Menu };
+    Kind kind = Kind::Show;
+    std::string name;  // the spin field or menu item it is for
+    int number = 0;    // the list (1..3) of a pick, or the die (1..3)
+    int entry = -1;    // the entry picked
+    std::string text;  // the field's new text of an edit
+};
+
+// Reads a command word ("show", "pick", "die", "button", "focusIn", "focusOut", "edit", "stepUp",
+// "stepDown", "menu"); false for any other word.
+bool readInputKind(std::string_view word, PlayerInput::Kind& kind);
+
+// The spin field of that name (BetAmt1..3, Value1, Value2, Value3a, Value3b), or none.
+SpinField* spinFieldNamed(Tsheet& sheet, std::string_view name);
+
+// Runs the input through the handler a front end would call. Input naming no control, a list or
+// die out of range, is ignored and returns false.
+bool applyInput(Tsheet& sheet, const PlayerInput& input);
+
+}  // namespace pilvo

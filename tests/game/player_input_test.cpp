@@ -1,0 +1,68 @@
+// Named input reaches the handler a window would call, and input naming nothing is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "new_game.h"
+#include "player_input.h"
+
+namespace pilvo::testing {
+namespace {
+
+using Kind = PlayerInput::Kind;
+
+PlayerInput in(Kind kind, std::string name = {}, int number = 0, int entry = -1, std::string text = {}) {
+    return {kind, std::move(name), number, entry, std::move(text)};
+}
+
+class PlayerInputs : public NewGame {
+protected:
+    bool apply(PlayerInput input) { return applyInput(sheet, input); }
+};
+
+TEST_F(PlayerInputs, CommandWordsAreReadByName) {
+    Kind kind = Kind::Show;
+    EXPECT_TRUE(readInputKind("stepDown", kind));
+    EXPECT_EQ(kind, Kind::StepDown);
+    EXPECT_FALSE(readInputKind("stepdown", kind));
+    EXPECT_FALSE(readInputKind("", kind));
+}
+
+TEST_F(PlayerInputs, ABetIsEnteredThroughTheFieldRules) {
+    EXPECT_TRUE(apply(in(Kind::Pick, {}, 1, 9)));
+    EXPECT_TRUE(sheet.Value1.visible) << "kind 9 shows its expected total";
+    EXPECT_TRUE(apply(in(Kind::FocusIn, "BetAmt2")));
+    EXPECT_TRUE(apply(in(Kind::Edit, "BetAmt2", 0, -1, "99999")));
+    EXPECT_EQ(sheet.BetAmt2.text(), "99999") << "typing is not clamped";
+    EXPECT_TRUE(apply(in(Kind::FocusOut, "BetAmt2")));
+    EXPECT_EQ(sheet.BetAmt2.text(), "1970") << "leaving holds it to the money left";
+    EXPECT_TRUE(apply(in(Kind::StepDown, "BetAmt2")));
+    EXPECT_EQ(sheet.BetAmt2.text(), "1960");
+}
+
+TEST_F(PlayerInputs, ARoundIsPlayedByButtonAndDie) {
+    queueFaces(platform, {2, 6, 5});
+    EXPECT_TRUE(apply(in(Kind::Button)));
+    EXPECT_TRUE(apply(in(Kind::Die, {}, 3)));
+    EXPECT_TRUE(sheet.Dice3.isBoss());
+    EXPECT_TRUE(apply(in(Kind::Menu, "Quote1")));
+    EXPECT_EQ(platform.messages.size(), 1U);
+}
+
+TEST_F(PlayerInputs, InputNamingNothingIsRefusedAndChangesNothing) {
+    const PlayerInput refused[] = {
+        in(Kind::Pick, {}, 0, 1),  in(Kind::Pick, {}, 4, 1),            in(Kind::Die, {}, 0),
+        in(Kind::Die, {}, 4),      in(Kind::Edit, "BetAmt4", 0, -1, "5"), in(Kind::StepUp, "Bet1"),
+        in(Kind::Menu, "Save1"),   in(Kind::Menu, ""),
+    };
+    for (const PlayerInput& input : refused) {
+        EXPECT_FALSE(apply(input)) << input.name << " " << input.number;
+    }
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.betList(c).selected, 0);
+    EXPECT_EQ(sheet.BetAmt1.text(), "10");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+}  // namespace
+}  // namespace pilvo::testing

@@ -1,0 +1,107 @@
+"""The browser edition plays as the desktop rules do: the page, served from 127.0.0.1 and driven
+in headless Chromium with real clicks and keys, opens with every control at the desktop window's
+place and with its hint, then plays a replay script step by step; after each step every label,
+list entry, field, die, the button, the status line, the level's check mark and every message must
+read exactly as the native replay of the same script prints them. Help Topics opens in the page."""
+import argparse
+import difflib
+import pathlib
+import re
+import subprocess
+import sys
+
+import page
+
+
+def replay_steps(replay, script):
+    """The native replay's output as (step, messages, lines) in order."""
+    out = subprocess.run([replay, script], check=True, capture_output=True, text=True).stdout
+    steps = []
+    for block in out.replace("\r\n", "\n").split("== ")[1:]:
+        head, *body = block.rstrip("\n").split("\n")
+        first_line = next(i for i, line in enumerate(body) if line.startswith("lround: "))
+        messages = "\n".join(body[:first_line]).split("message: ")[1:]
+        steps.append((head, [m.rstrip("\n") for m in messages], body[first_line:]))
+    return steps
+
+
+def places(layout_source):
+    """Each control's place and hint, from the desktop window's layout table."""
+    pattern = re.compile(r'\{"(\w+)", \{(\d+), (\d+), (\d+), (\d+)\}, (?:"([^"]*)"|nullptr)\}')
+    return {m[1]: ((int(m[2]), int(m[3]), int(m[4]), int(m[5])), m[6])
+            for m in pattern.finditer(pathlib.Path(layout_source).read_text())}
+
+
+def normalised(message):
+    return "\n".join(line.strip() for line in message.strip().split("\n"))
+
+
+def check_opening(driver, layout):
+    """Every control at its place, relative to the first label's, with its hint as its tooltip."""
+    problems = []
+    rects = driver.execute_script(
+        "return Object.fromEntries(arguments[0].map((id) => { const r = document.getElementById(id)"
+        ".getBoundingClientRect(); return [id, [r.left, r.top, r.width, r.height]]; }))", list(layout))
+    (x0, y0, _, _), _ = layout["lround"]
+    left0, top0 = rects["lround"][0] - x0, rects["lround"][1] - y0
+    for name, ((x, y, w, h), hint) in layout.items():
+        left, top, width, height = rects[name]
+        where = (round(left - left0), round(top - top0))
+        if where != (x, y):
+            problems.append(f"{name} is at {where}, not at {(x, y)}")
+        if not name.startswith(("l", "Label")) and (round(width), round(height)) != (w, h):
+            problems.append(f"{name} is {round(width)} x {round(height)}, not {w} x {h}")
+        title = page.element(driver, name).get_attribute("title") or None
+        if name != "Stat" and title != hint:
+            problems.append(f"{name} hints {title!r}, not {hint!r}")
+    return problems
+
+
+def check_help(driver, help_dir):
+    """Help Topics lists every topic of the contents by its title."""
+    titles = []
+    for line in (help_dir / "contents.txt").read_text().splitlines():
+        if line and not line.startswith("#"):
+            match = re.search(r"<title>(.*?)</title>", (help_dir / line).read_text())
+            titles.append(match[1])
+    page.play(driver, "menu", "Rules1", "")
+    help_window = page.element(driver, "help")
+    page.wait_until(lambda: all(t in help_window.text for t in titles), "the help contents")
+    return []
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--site", "--replay", "--script", "--layout", "--help-dir"):
+        parser.add_argument(option, required=True)
+    args = parser.parse_args()
+    steps = replay_steps(args.replay, args.script)
+    seed = steps[0][0].split()[1]
+    problems = []
+    with page.serve(args.site) as url, page.chromium() as driver:
+        page.open_game(driver, url, seed)
+        problems += check_opening(driver, places(args.layout))
+        for head, expected_messages, expected in steps:
+            action, target, *rest = head.split(" ", 2) + [""]
+            if action != "seed":
+                page.play(driver, action, target, rest[0])
+            messages = page.close_messages(driver)
+            shown = page.snapshot(driver)
+            if [normalised(m) for m in messages] != [normalised(m) for m in expected_messages]:
+                problems.append(f"after '{head}' the page said {messages}, the rules {expected_messages}")
+            if shown != expected:
+                diff = "\n".join(difflib.unified_diff(expected, shown, "rules", "page", lineterm="", n=0))
+                problems.append(f"after '{head}' the page shows:\n{diff}")
+            if len(problems) > 8:
+                break
+        print(f"played {len(steps)} steps of {args.script}")
+        problems += check_help(driver, pathlib.Path(args.help_dir))
+        errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE" and "favicon" not in e["message"]]
+        problems += [f"browser console: {e['message']}" for e in errors]
+    for problem in problems:
+        print("FAIL:", problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

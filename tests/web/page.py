@@ -1,0 +1,161 @@
+"""The browser edition in headless Chromium: a static server on 127.0.0.1 for the built site,
+a browser driven through Selenium, the player's actions of a replay script done with real clicks
+and keys, and what the page shows written out in the replay program's own form."""
+import contextlib
+import functools
+import http.server
+import shutil
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+MENU_OF_ITEM = {"New1": "Game1", "LittleGame1": "Game1", "Intermediate1": "Game1",
+                "BigBucks1": "Game1", "Exit1": "Game1", "Rules1": "Help1", "Quote1": "Help1",
+                "About1": "Help1"}
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+@contextlib.contextmanager
+def serve(site):
+    """The site on a free port of 127.0.0.1, for as long as the block runs."""
+    handler = functools.partial(QuietHandler, directory=str(site))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+@contextlib.contextmanager
+def chromium(scale=1):
+    """Headless Chromium with a profile of its own, removed afterwards."""
+    profile = tempfile.mkdtemp(prefix="pilvo-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--disable-dev-shm-usage", f"--force-device-scale-factor={scale}",
+                "--window-size=800,600", f"--user-data-dir={profile}"):
+        options.add_argument(arg)
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
+                              options=options)
+    try:
+        yield driver
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def wait_until(condition, what, timeout=20):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.02)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def open_game(driver, url, seed):
+    driver.get(f"{url}?seed={seed}")
+    wait_until(lambda: driver.execute_script("return document.body.dataset.ready === 'true'"),
+               "the page's first complete frame")
+
+
+def element(driver, name):
+    return driver.find_element(By.ID, name)
+
+
+def press_keys(driver, *keys, alt=False):
+    chain = ActionChains(driver)
+    if alt:
+        chain.key_down(Keys.ALT)
+    for key in keys:
+        chain.send_keys(key)
+    if alt:
+        chain.key_up(Keys.ALT)
+    chain.perform()
+
+
+KEYS = {"up": Keys.ARROW_UP, "down": Keys.ARROW_DOWN, "1": "1", "2": "2", "3": "3"}
+
+
+def play(driver, action, target, rest):
+    """One line of a replay script, done as a player does it."""
+    if action == "pick":
+        Select(element(driver, target)).select_by_index(int(rest))
+    elif action == "type":
+        field = element(driver, target)
+        field.click()
+        press_keys(driver, Keys.HOME, Keys.SHIFT + Keys.END)
+        field.send_keys(rest)
+    elif action == "click":
+        element(driver, target).click()
+    elif action == "key" and target == "alt+t":
+        press_keys(driver, "t", alt=True)
+    elif action == "key":
+        press_keys(driver, KEYS[target])
+    elif action == "menu":
+        element(driver, MENU_OF_ITEM[target]).click()
+        element(driver, target).click()
+    else:
+        raise ValueError(f"cannot play '{action} {target} {rest}'")
+
+
+def close_messages(driver):
+    """Closes every message the step opened, one after another, and returns their texts."""
+    texts = []
+    while driver.execute_script("return document.getElementById('message').open"):
+        texts.append(driver.execute_script("return document.getElementById('message-text').innerText"))
+        element(driver, "message-ok").click()
+        if len(texts) > 5:
+            raise AssertionError(f"messages keep opening: {texts}")
+    return texts
+
+
+# What the page shows, written as the replay program writes it.
+SNAPSHOT = r"""
+const shown = (e) => e.checkVisibility();
+const disabled = (e) => e.disabled === true || e.getAttribute('aria-disabled') === 'true';
+const state = (e, canHide = true) => (canHide && !shown(e)) ? ' (hidden)' : disabled(e) ? ' (disabled)' : '';
+const text = (e) => e.textContent.replaceAll('\u00a0', ' ');
+const byId = (id) => document.getElementById(id);
+const lines = [];
+for (const id of ['lround', 'lbank', 'lprevious', 'lcurrent', 'Label1', 'Label2', 'Label3', 'Label4',
+                  'Label5', 'Label6', 'Label7'])
+  lines.push(`${id}: ${text(byId(id))}${state(byId(id))}`);
+for (const n of [1, 2, 3]) {
+  const die = byId(`Dice${n}`);
+  lines.push(`Dice${n}: face ${die.dataset.face}${die.dataset.boss === 'true' ? ', boss' : ''}${state(die, false)}`);
+}
+for (const n of [1, 2, 3]) {
+  const list = byId(`Bet${n}`);
+  lines.push(`Bet${n}: entry ${list.selectedIndex}${state(list)}`);
+  for (const option of list.options) lines.push(`  ${text(option)}`);
+}
+for (const id of ['BetAmt1', 'BetAmt2', 'BetAmt3', 'Value1', 'Value2', 'Value3a', 'Value3b'])
+  lines.push(`${id}: ${byId(id).value}${state(byId(id))}`);
+lines.push(`Button1: ${text(byId('Button1'))}${state(byId('Button1'), false)}`);
+lines.push(`Stat: ${text(byId('Stat'))}`);
+for (const id of ['LittleGame1', 'Intermediate1', 'BigBucks1'])
+  if (byId(id).getAttribute('aria-checked') === 'true') lines.push(`level: ${text(byId(id)).trim()}`);
+return lines;
+"""
+
+
+def snapshot(driver):
+    return driver.execute_script(SNAPSHOT)

@@ -1,0 +1,207 @@
+// Plays a script of a player's clicks and keys on the rules, seeded as the browser page seeds
+// them, and prints after every step what the window shows: the texts of every label, list, field,
+// die and the button, the status line, the level's check mark and each message. The browser test
+// plays the same script on the page and compares what the page shows with this.
+//
+// A script line is one action: "seed N", "pick BetN ENTRY", "type FIELD TEXT", "click Button1",
+// "click DiceN", "click FIELD-up" or "click FIELD-down", "key alt+t", "key N" (a die), "key up" or
+// "key down" (in the focused field), and "menu ITEM". Blank lines and lines from '#' are skipped.
+// Focus follows the window's rules: a click on a list or the button takes it from a field, a
+// field's arrows and the dice take no focus, a new game puts it on the first list.
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "player_input.h"
+#include "random_source.h"
+#include "sheet_rules.h"
+
+namespace {
+
+using pilvo::PlayerInput;
+
+class ReplayPlatform : public pilvo::Platform {
+public:
+    explicit ReplayPlatform(std::uint64_t seed) : random_(seed) {}
+    int Random(int n) override { return random_.Random(n); }
+    void ShowMessage(const std::string& text) override { std::cout << "message: " << text << "\n"; }
+    void SetTooltipsEnabled(bool) override {}
+    void ShowHelp() override { std::cout << "help shown\n"; }
+    void Terminate() override { std::cout << "terminated\n"; }
+
+private:
+    pilvo::RandomSource random_;
+};
+
+std::string withoutAccessMarks(std::string caption) {
+    std::erase(caption, '&');
+    return caption;
+}
+
+std::string state(bool enabled, bool visible) {
+    if (!visible) return " (hidden)";
+    return enabled ? "" : " (disabled)";
+}
+
+// What the window shows, one control a line.
+void printWindow(pilvo::Tsheet& s) {
+    const std::pair<const char*, const pilvo::LabelModel*> labels[] = {
+        {"lround", &s.lround}, {"lbank", &s.lbank},   {"lprevious", &s.lprevious},
+        {"lcurrent", &s.lcurrent}, {"Label1", &s.Label1}, {"Label2", &s.Label2},
+        {"Label3", &s.Label3}, {"Label4", &s.Label4}, {"Label5", &s.Label5},
+        {"Label6", &s.Label6}, {"Label7", &s.Label7}};
+    for (const auto& [name, label] : labels)
+        std::cout << name << ": " << label->caption << state(label->enabled, label->visible) << "\n";
+    for (int n = 1; n <= 3; ++n) {
+        const pilvo::DieModel& die = s.die(n);
+        std::cout << "Dice" << n << ": face " << die.face << (die.isBoss() ? ", boss" : "")
+                  << state(die.enabled, true) << "\n";
+    }
+    for (int c = 1; c <= 3; ++c) {
+        const pilvo::ListModel& list = s.betList(c);
+        std::cout << "Bet" << c << ": entry " << list.selected << state(list.enabled, list.visible) << "\n";
+        for (const std::string& item : list.items) std::cout << "  " << item << "\n";
+    }
+    for (const char* name : {"BetAmt1", "BetAmt2", "BetAmt3", "Value1", "Value2", "Value3a", "Value3b"}) {
+        const pilvo::SpinField& field = *pilvo::spinFieldNamed(s, name);
+        std::cout << name << ": " << field.text() << state(field.enabled, field.visible) << "\n";
+    }
+    std::cout << "Button1: " << withoutAccessMarks(s.Button1.caption) << state(s.Button1.enabled, true) << "\n";
+    std::cout << "Stat: " << s.Stat.text << "\n";
+    for (const pilvo::CheckItemModel* level : {&s.LittleGame1, &s.Intermediate1, &s.BigBucks1}) {
+        if (level->checked) std::cout << "level: " << withoutAccessMarks(level->caption) << "\n";
+    }
+}
+
+// The rules behind a window, and which of its spin fields has the focus.
+class Replay {
+public:
+    explicit Replay(std::uint64_t seed) : platform_(seed), sheet_(platform_) { send(PlayerInput::Kind::Show); }
+
+    bool play(const std::string& action, const std::string& target, const std::string& rest) {
+        if (action == "pick") return pick(target, rest);
+        if (action == "type") return type(target, rest);
+        if (action == "click") return click(target);
+        if (action == "key") return key(target);
+        if (action == "menu") return menu(target);
+        return false;
+    }
+    pilvo::Tsheet& sheet() { return sheet_; }
+
+private:
+    void send(PlayerInput::Kind kind, std::string name = {}, int number = 0, int entry = -1,
+              std::string text = {}) {
+        pilvo::applyInput(sheet_, {kind, std::move(name), number, entry, std::move(text)});
+    }
+    void leaveField() {
+        if (focused_.empty()) return;
+        send(PlayerInput::Kind::FocusOut, std::exchange(focused_, {}));
+    }
+    // A field that closes loses the focus, as the window parks it elsewhere.
+    void parkFocus() {
+        if (focused_.empty()) return;
+        const pilvo::SpinField& field = *pilvo::spinFieldNamed(sheet_, focused_);
+        if (!field.enabled || !field.visible) leaveField();
+    }
+    bool pick(const std::string& list, const std::string& entry) {
+        if (list.size() != 4 || list.rfind("Bet", 0) != 0) return false;
+        leaveField();
+        send(PlayerInput::Kind::Pick, {}, list[3] - '0', std::stoi(entry));
+        parkFocus();
+        return true;
+    }
+    bool type(const std::string& name, const std::string& text) {
+        if (!pilvo::spinFieldNamed(sheet_, name)) return false;
+        if (focused_ != name) {
+            leaveField();
+            focused_ = name;
+            send(PlayerInput::Kind::FocusIn, name);
+        }
+        send(PlayerInput::Kind::Edit, name, 0, -1, text);
+        return true;
+    }
+    void pressButton() {
+        send(PlayerInput::Kind::Button);
+        parkFocus();
+    }
+    bool click(const std::string& target) {
+        if (target == "Button1") {
+            leaveField();
+            pressButton();
+            return true;
+        }
+        if (target.size() == 5 && target.rfind("Dice", 0) == 0) {
+            send(PlayerInput::Kind::Die, {}, target[4] - '0');
+            return true;
+        }
+        const auto dash = target.rfind('-');
+        if (dash == std::string::npos || !pilvo::spinFieldNamed(sheet_, target.substr(0, dash))) return false;
+        const std::string arrow = target.substr(dash + 1);
+        if (arrow != "up" && arrow != "down") return false;
+        send(arrow == "up" ? PlayerInput::Kind::StepUp : PlayerInput::Kind::StepDown, target.substr(0, dash));
+        return true;
+    }
+    bool key(const std::string& key) {
+        if (key == "alt+t") {
+            if (sheet_.Button1.caption.find("&T") != std::string::npos) pressButton();
+            return true;
+        }
+        if (key == "1" || key == "2" || key == "3") {
+            if (sheet_.bossKeysEnabled()) send(PlayerInput::Kind::Die, {}, key[0] - '0');
+            return true;
+        }
+        if ((key == "up" || key == "down") && !focused_.empty()) {
+            send(key == "up" ? PlayerInput::Kind::StepUp : PlayerInput::Kind::StepDown, focused_);
+            return true;
+        }
+        return false;
+    }
+    bool menu(const std::string& item) {
+        send(PlayerInput::Kind::Menu, item);
+        parkFocus();
+        for (const char* newGame : {"New1", "LittleGame1", "Intermediate1", "BigBucks1"}) {
+            if (item == newGame) leaveField();
+        }
+        return true;
+    }
+
+    ReplayPlatform platform_;
+    pilvo::Tsheet sheet_;
+    std::string focused_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: pilvo-replay SCRIPT\n";
+        return 2;
+    }
+    std::ifstream script(argv[1]);
+    if (!script) {
+        std::cerr << "pilvo-replay: cannot read " << argv[1] << "\n";
+        return 2;
+    }
+    std::unique_ptr<Replay> replay;
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string action, target, rest;
+        words >> action >> target;
+        std::getline(words >> std::ws, rest);
+        std::cout << "== " << line << "\n";
+        if (action == "seed") {
+            replay = std::make_unique<Replay>(std::stoull(target));
+        } else if (!replay || !replay->play(action, target, rest)) {
+            std::cerr << argv[1] << ":" << number << ": cannot play '" << line << "'\n";
+            return 1;
+        }
+        printWindow(replay->sheet());
+    }
+    return 0;
+}

@@ -1,0 +1,102 @@
+"""The browser edition's budget, measured in one headless Chromium run: the bytes the first load
+of the page transfers, each file counted gzip-compressed (as a server compressing its answers sends
+it), against 150 KB; and the time from navigation to the first complete frame (the status line's
+text first painted, by the Element Timing API) against a plain page with one line of text measured
+the same way, the median of eleven loads of each, taken in turns with the cache off. With
+--screenshots DIR it also saves the window mid-round at 1x and 2x device pixel ratio.
+Exits non-zero only when the size is over budget: the size does not depend on the machine's load,
+the time ratio is reported beside its goal."""
+import argparse
+import gzip
+import pathlib
+import shutil
+import statistics
+import sys
+import tempfile
+import urllib.parse
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
+import page  # noqa: E402
+
+SIZE_BUDGET = 150 * 1024
+TIME_GOAL = 1.5
+PLAIN_PAGE = ('<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Pilvo Dice</title>'
+              '</head><body><p id="line" elementtiming="first-frame">Pilvo Dice</p></body></html>\n')
+
+FIRST_FRAME = """
+const done = arguments[arguments.length - 1];
+new PerformanceObserver((list, observer) => {
+  for (const entry of list.getEntries()) {
+    if (entry.identifier === 'first-frame') { observer.disconnect(); done(entry.renderTime || entry.loadTime); }
+  }
+}).observe({ type: 'element', buffered: true });
+"""
+
+
+def transferred(driver, site):
+    """Each file the page loaded and its size gzip-compressed."""
+    urls = driver.execute_script(
+        "return [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)]")
+    sizes = {}
+    for url in urls:
+        path = urllib.parse.urlparse(url).path.lstrip("/") or "index.html"
+        file = site / path
+        if file.is_dir():
+            file = file / "index.html"
+        if file.is_file():
+            sizes[path] = len(gzip.compress(file.read_bytes(), compresslevel=9, mtime=0))
+    return sizes
+
+
+def first_frame_ms(driver, url):
+    driver.get(url)
+    return driver.execute_async_script(FIRST_FRAME)
+
+
+def screenshots(site, out_dir):
+    out_dir.mkdir(parents=True, exist_ok=True)
+    for scale in (1, 2):
+        with page.serve(site) as url, page.chromium(scale) as driver:
+            page.open_game(driver, url, 44)
+            for action, target in (("click", "Button1"), ("key", "2")):
+                page.play(driver, action, target, "")
+            window = driver.execute_script("return document.getElementById('window') || document.body")
+            window.screenshot(str(out_dir / f"web-{scale}x.png"))
+            print(f"saved {out_dir / f'web-{scale}x.png'}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--screenshots")
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory() as folder:
+        site = pathlib.Path(folder) / "site"
+        shutil.copytree(args.site, site)
+        (site / "plain.html").write_text(PLAIN_PAGE)
+        with page.serve(site) as url, page.chromium() as driver:
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            page.open_game(driver, url, 1)
+            sizes = transferred(driver, site)
+            game_times, plain_times = [], []
+            for _ in range(11):
+                game_times.append(first_frame_ms(driver, url + "index.html"))
+                plain_times.append(first_frame_ms(driver, url + "plain.html"))
+        if args.screenshots:
+            screenshots(site, pathlib.Path(args.screenshots))
+    total = sum(sizes.values())
+    print("First load of the page, each file gzip-compressed:")
+    for path, size in sorted(sizes.items(), key=lambda item: -item[1]):
+        print(f"  {size:8d} B  {path}")
+    verdict = "within" if total <= SIZE_BUDGET else "OVER"
+    print(f"  {total:8d} B  in all, {verdict} the budget of {SIZE_BUDGET} B ({total / SIZE_BUDGET:.0%})")
+    game, plain = statistics.median(game_times), statistics.median(plain_times)
+    note = "" if game <= TIME_GOAL * plain else "  above the goal"
+    print(f"Navigation to the first complete frame, median of 11: page {game:.1f} ms, plain one-line "
+          f"page {plain:.1f} ms, ratio {game / plain:.2f}x (goal {TIME_GOAL}x){note}")
+    return 0 if total <= SIZE_BUDGET else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,186 @@
+// The rules in the browser: the page's services behind the platform interface, one game, its
+// view as a plain JavaScript object (embind) and the player's input through one exported function.
+// A handler that shows a message waits for the page's message box to close (Asyncify), so the
+// game never goes on behind it; that is why input is an export called with ccall's async option
+// rather than an embind function, whose calls cannot be suspended.
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "player_input.h"
+#include "random_source.h"
+#include "round_report.h"
+#include "sheet_rules.h"
+
+namespace {
+
+using emscripten::val;
+using pilvo::PlayerInput;
+
+// The page supplies these as Module.platform (core.js).
+EM_ASYNC_JS(void, pageShowMessage, (const char* text), {
+    await Module.platform.showMessage(UTF8ToString(text));
+});
+EM_JS(void, pageSetTooltipsEnabled, (bool on), { Module.platform.setTooltipsEnabled(!!on); });
+EM_JS(void, pageShowHelp, (), { Module.platform.showHelp(); });
+EM_JS(void, pageTerminate, (), { Module.platform.terminate(); });
+
+class PagePlatform : public pilvo::Platform {
+public:
+    explicit PagePlatform(std::uint64_t seed) : random_(seed) {}
+    int Random(int n) override { return random_.Random(n); }
+    void ShowMessage(const std::string& text) override { pageShowMessage(text.c_str()); }
+    void SetTooltipsEnabled(bool on) override { pageSetTooltipsEnabled(on); }
+    void ShowHelp() override { pageShowHelp(); }
+    void Terminate() override { pageTerminate(); }
+
+private:
+    pilvo::RandomSource random_;
+};
+
+struct Game {
+    explicit Game(std::uint64_t seed) : platform(seed), sheet(platform), told(sheet.state()) {}
+    PagePlatform platform;
+    pilvo::Tsheet sheet;
+    pilvo::GameState told;  // the state the last view reported
+};
+
+std::unique_ptr<Game> game;
+
+val label(const pilvo::LabelModel& m) {
+    val v = val::object();
+    v.set("caption", m.caption);
+    v.set("visible", m.visible);
+    v.set("enabled", m.enabled);
+    return v;
+}
+
+val die(const pilvo::DieModel& m) {
+    val v = val::object();
+    v.set("face", m.face);
+    v.set("boss", m.isBoss());
+    v.set("enabled", m.enabled);
+    return v;
+}
+
+val list(const pilvo::ListModel& m) {
+    val items = val::array();
+    for (const std::string& item : m.items) items.call<void>("push", item);
+    val v = val::object();
+    v.set("items", items);
+    v.set("selected", m.selected);
+    v.set("enabled", m.enabled);
+    v.set("visible", m.visible);
+    return v;
+}
+
+val field(const pilvo::SpinField& m) {
+    val v = val::object();
+    v.set("text", m.text());
+    v.set("value", static_cast<double>(m.value()));
+    v.set("lower", static_cast<double>(m.lower()));
+    v.set("upper", static_cast<double>(m.upper()));
+    v.set("step", static_cast<double>(m.step()));
+    v.set("enabled", m.enabled);
+    v.set("visible", m.visible);
+    v.set("focused", m.focused());
+    return v;
+}
+
+val checkItem(const pilvo::CheckItemModel& m) {
+    val v = val::object();
+    v.set("caption", m.caption);
+    v.set("checked", m.checked);
+    return v;
+}
+
+val labels(const pilvo::Tsheet& s) {
+    val v = val::object();
+    v.set("lround", label(s.lround));
+    v.set("lbank", label(s.lbank));
+    v.set("lprevious", label(s.lprevious));
+    v.set("lcurrent", label(s.lcurrent));
+    v.set("Label1", label(s.Label1));
+    v.set("Label2", label(s.Label2));
+    v.set("Label3", label(s.Label3));
+    v.set("Label4", label(s.Label4));
+    v.set("Label5", label(s.Label5));
+    v.set("Label6", label(s.Label6));
+    v.set("Label7", label(s.Label7));
+    return v;
+}
+
+val fields(const pilvo::Tsheet& s) {
+    val v = val::object();
+    v.set("BetAmt1", field(s.BetAmt1));
+    v.set("BetAmt2", field(s.BetAmt2));
+    v.set("BetAmt3", field(s.BetAmt3));
+    v.set("Value1", field(s.Value1));
+    v.set("Value2", field(s.Value2));
+    v.set("Value3a", field(s.Value3a));
+    v.set("Value3b", field(s.Value3b));
+    return v;
+}
+
+// Everything the page shows, and the round told since the last view.
+val view() {
+    const pilvo::Tsheet& s = game->sheet;
+    val v = val::object();
+    v.set("labels", labels(s));
+    val dice = val::array();
+    for (int n = 1; n <= 3; ++n) dice.call<void>("push", die(s.die(n)));
+    v.set("dice", dice);
+    val lists = val::object();
+    lists.set("Bet1", list(s.Bet1));
+    lists.set("Bet2", list(s.Bet2));
+    lists.set("Bet3", list(s.Bet3));
+    v.set("lists", lists);
+    v.set("fields", fields(s));
+    val button = val::object();
+    button.set("caption", s.Button1.caption);
+    button.set("enabled", s.Button1.enabled);
+    v.set("button", button);
+    v.set("status", s.Stat.text);
+    v.set("report", pilvo::reportRound(game->told, s.state()));
+    game->told = s.state();
+    val levels = val::object();
+    levels.set("LittleGame1", checkItem(s.LittleGame1));
+    levels.set("Intermediate1", checkItem(s.Intermediate1));
+    levels.set("BigBucks1", checkItem(s.BigBucks1));
+    v.set("levels", levels);
+    v.set("bossKeys", s.bossKeysEnabled());
+    return v;
+}
+
+bool acceptsTyped(int codePoint) { return pilvo::SpinField::acceptsTyped(static_cast<char32_t>(codePoint)); }
+
+}  // namespace
+
+extern "C" {
+
+// A new game object seeded from the page; the game itself starts with the window's first show.
+EMSCRIPTEN_KEEPALIVE void pilvo_start(std::uint32_t seedLow, std::uint32_t seedHigh) {
+    game = std::make_unique<Game>((std::uint64_t{seedHigh} << 32U) | seedLow);
+}
+
+// One input of the player; returns 0 when it names nothing the game has.
+EMSCRIPTEN_KEEPALIVE int pilvo_input(const char* command, const char* name, int number, int entry,
+                                     const char* text) {
+    PlayerInput input;
+    if (!game || !pilvo::readInputKind(command, input.kind)) return 0;
+    input.name = name;
+    input.number = number;
+    input.entry = entry;
+    input.text = text;
+    return pilvo::applyInput(game->sheet, input) ? 1 : 0;
+}
+
+}  // extern "C"
+
+EMSCRIPTEN_BINDINGS(pilvo_dice) {
+    emscripten::function("view", &view);
+    emscripten::function("acceptsTyped", &acceptsTyped);
+}
