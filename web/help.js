@@ -109,12 +109,12 @@ class HelpWindow {
     ];
     const close = el('button', { type: 'button', class: 'close', 'aria-label': 'Close' }, '\u00d7');
     const tablist = el('div', { role: 'tablist', class: 'help-tabs' }, ...this.tabs.map((t) => t.button));
-    this.dialog = el('dialog', { id: 'help', 'aria-labelledby': 'help-title' },
+    this.dialog = document.getElementById('help');
+    this.dialog.replaceChildren(
       el('div', { class: 'title-bar' }, el('span', { id: 'help-title' }, 'Help Topics'), close),
       el('div', { class: 'help-body' },
         el('div', { class: 'help-side' }, tablist, ...this.tabs.map((t) => t.panel)),
         this.page));
-    document.body.append(this.dialog);
     this.listen(close, tablist);
     this.selectTab(0, false);
   }

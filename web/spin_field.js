@@ -1,6 +1,8 @@
 // A numeric edit box with up and down buttons. Typing reaches the game unclamped; leaving the field,
 // stepping and the buttons go through the game's own rules, so the field holds no number of its own.
 
+import { showOpen } from './slot.js';
+
 // Qt's auto-repeat timing for held buttons, in milliseconds.
 const REPEAT_DELAY = 300;
 const REPEAT_INTERVAL = 100;
@@ -132,14 +134,10 @@ export class SpinField {
       input.disabled = off;
       this.up.disabled = off;
       this.down.disabled = off;
-      this.box.classList.toggle('off', off);
       if (off) releaseHeld();
     }
-    const hidden = !model.visible;
-    if (this.box.hidden !== hidden) {
-      this.box.hidden = hidden;
-      input.hidden = hidden;
-    }
+    showOpen(this.box, model.visible);
+    if (input.hidden !== !model.visible) input.hidden = !model.visible;
   }
 
   setName(name) {

@@ -3,6 +3,7 @@
 import { accessCaption, showCaption } from './caption.js';
 import { buildDie, showFace } from './dice.js';
 import { FocusKeeper } from './focus.js';
+import { showOpen, slot } from './slot.js';
 import { SpinField } from './spin_field.js';
 
 const LABELS = ['lround', 'lbank', 'lprevious', 'lcurrent',
@@ -33,6 +34,7 @@ export class GameWindow {
     this.shown = {};
     this.view = null;
     this.fields = {};
+    for (const control of this.client.querySelectorAll('.label, select, .spin')) slot(control);
     for (const box of this.client.querySelectorAll('.spin')) {
       const field = new SpinField(box, { send, isIdle, acceptsTyped });
       this.fields[field.name] = field;
@@ -115,7 +117,7 @@ export class GameWindow {
       const model = labels[id];
       const element = document.getElementById(id);
       if (element.textContent !== model.caption) element.textContent = model.caption;
-      setFlag(element, 'hidden', !model.visible);
+      showOpen(element, model.visible);
       setFlag(element, 'disabled', !model.enabled);
     }
     for (const [field, [label, suffix]] of Object.entries(FIELD_NAMES))
@@ -144,7 +146,7 @@ export class GameWindow {
     }
     if (list.selectedIndex !== model.selected) list.selectedIndex = model.selected;
     list.disabled = !model.enabled;
-    setFlag(list, 'hidden', !model.visible);
+    showOpen(list, model.visible);
   }
 
   showButton(model) {
