@@ -1,7 +1,5 @@
 // Start-up: loads the game, gives it the page's services, shows its first view with the focus on
 // the first list, and routes the player's input to it one piece at a time.
-import { isMessageOpen, showMessage } from './dialogs.js';
-import { MenuBar } from './menus.js';
 import { GameWindow } from './window.js';
 
 let game = null;
@@ -28,7 +26,23 @@ function send(command, ...args) {
 function update() {
   const view = game.view();
   gameWindow.update(view);
-  menus.showLevels(view.levels);
+  menus?.showLevels(view.levels);
+}
+
+// The message box is not needed for the first frame; it loads just after.
+let dialogs = null;
+
+function loadDialogs() {
+  dialogs ??= import('./dialogs.js');
+  return dialogs;
+}
+
+function isMessageOpen() {
+  return document.getElementById('message').open;
+}
+
+async function showMessage(text) {
+  return (await loadDialogs()).showMessage(text);
 }
 
 const NEW_GAME_ITEMS = new Set(['New1', 'LittleGame1', 'Intermediate1', 'BigBucks1']);
@@ -94,7 +108,7 @@ function keyDown(event) {
   const plain = !event.ctrlKey && !event.metaKey;
   const letter = event.key.length === 1 ? event.key.toLowerCase() : (event.code.match(/^Key(.)$/)?.[1].toLowerCase() ?? '');
   if (event.altKey && plain && letter) {
-    if (menus.openByLetter(letter)) {
+    if (menus?.openByLetter(letter)) {
       event.preventDefault();
     } else if (letter === gameWindow.buttonLetter) {
       event.preventDefault();
@@ -134,7 +148,6 @@ async function start() {
   }
   gameWindow = new GameWindow({ send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c) });
   gameWindow.setTooltips(tooltips);
-  menus = new MenuBar(runMenuItem, () => gameWindow.focus.restore());
   document.addEventListener('keydown', keyDown);
   document.getElementById('restart').addEventListener('click', () => location.reload());
   await game.input('show');
@@ -142,8 +155,13 @@ async function start() {
   document.getElementById('window').classList.remove('loading');
   gameWindow.focus.setFocus(document.getElementById('Bet1'));
   gameWindow.update(view);
-  menus.showLevels(view.levels);
-  requestAnimationFrame(() => { document.body.dataset.ready = 'true'; });
+  await new Promise((resolve) => requestAnimationFrame(resolve));
+  // The menus and the message box come in while the first frame is drawn; the page is ready for
+  // the player once they are there.
+  const [{ MenuBar }] = await Promise.all([import('./menus.js'), loadDialogs()]);
+  menus = new MenuBar(runMenuItem, () => gameWindow.focus.restore());
+  menus.showLevels(gameWindow.view.levels);
+  document.body.dataset.ready = 'true';
 }
 
 start();

@@ -1,7 +1,7 @@
 // The menu bar: Game and Help, opened by a click or Alt and their access letter, walked with the
 // arrow keys, an item chosen by Enter, Space, a click or its access letter. A menu holds the page's
 // focus while open and gives it back to where it was when it closes.
-import { accessCaption, showCaption } from './caption.js';
+import { accessCaption, showCaption } from './dom.js';
 
 export class MenuBar {
   // run(item): choose a menu item by its name.

@@ -1,7 +1,7 @@
 // A numeric edit box with up and down buttons. Typing reaches the game unclamped; leaving the field,
 // stepping and the buttons go through the game's own rules, so the field holds no number of its own.
 
-import { showOpen } from './slot.js';
+import { setAttr, showOpen } from './dom.js';
 
 // Qt's auto-repeat timing for held buttons, in milliseconds.
 const REPEAT_DELAY = 300;
@@ -143,8 +143,4 @@ export class SpinField {
   setName(name) {
     setAttr(this.input, 'aria-label', name);
   }
-}
-
-function setAttr(element, name, value) {
-  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }

@@ -1,9 +1,8 @@
 // The game window: shows the game's view in the controls at their places and turns the player's
 // clicks, picks and keys into the game's input. Only what changed since the last view is touched.
-import { accessCaption, showCaption } from './caption.js';
+import { accessCaption, setAttr, setFlag, showCaption, showOpen, slot } from './dom.js';
 import { buildDie, showFace } from './dice.js';
 import { FocusKeeper } from './focus.js';
-import { showOpen, slot } from './slot.js';
 import { SpinField } from './spin_field.js';
 
 const LABELS = ['lround', 'lbank', 'lprevious', 'lcurrent',
@@ -17,14 +16,6 @@ const FIELD_NAMES = {
   BetAmt1: ['Label1', ', amount'], BetAmt2: ['Label2', ', amount'], BetAmt3: ['Label3', ', amount'],
   Value1: ['Label4', ''], Value2: ['Label6', ''], Value3a: ['Label7', ', one'], Value3b: ['Label7', ', other'],
 };
-
-function setAttr(element, name, value) {
-  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
-}
-
-function setFlag(element, name, on) {
-  if (element.hasAttribute(name) !== on) element.toggleAttribute(name, on);
-}
 
 export class GameWindow {
   constructor({ send, isIdle, acceptsTyped }) {

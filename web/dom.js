@@ -1,0 +1,55 @@
+// Small helpers the window's parts share: captions with access letters, controls that close in
+// their slots, and attributes touched only when they change.
+
+// Splits a caption with '&' before its access letter ('&&' is a plain '&').
+export function accessCaption(caption) {
+  let text = '', letter = '', at = -1;
+  for (let i = 0; i < caption.length; ++i) {
+    if (caption[i] === '&' && i + 1 < caption.length) {
+      ++i;
+      if (caption[i] !== '&' && at < 0) {
+        at = text.length;
+        letter = caption[i].toLowerCase();
+      }
+    }
+    text += caption[i];
+  }
+  return { text, letter, at };
+}
+
+// Shows a caption in an element, its access letter underlined.
+export function showCaption(element, caption) {
+  const { text, at } = accessCaption(caption);
+  if (at < 0) {
+    element.textContent = text;
+    return;
+  }
+  const underlined = document.createElement('u');
+  underlined.textContent = text[at];
+  element.replaceChildren(text.slice(0, at), underlined, text.slice(at + 1));
+}
+
+// A control that may close sits in a slot of its own; a closed slot skips its contents (see
+// style.css), and the control carries the hidden attribute.
+// Shows or hides a control in its slot.
+export function showOpen(control, visible) {
+  if (control.hidden === !visible) return;
+  control.hidden = !visible;
+  control.parentElement.classList.toggle('closed', !visible);
+}
+
+// Puts a control that may close into a slot of its own.
+export function slot(control) {
+  const place = document.createElement('div');
+  place.className = 'slot';
+  control.replaceWith(place);
+  place.append(control);
+}
+
+export function setAttr(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+
+export function setFlag(element, name, on) {
+  if (element.hasAttribute(name) !== on) element.toggleAttribute(name, on);
+}
