@@ -151,10 +151,13 @@ async function start() {
   document.addEventListener('keydown', keyDown);
   document.getElementById('restart').addEventListener('click', () => location.reload());
   await game.input('show');
-  const view = game.view();
+  // The whole first view is written before the window is shown and focused, so that its style
+  // and layout are worked out once.
+  const first = document.getElementById('Bet1');
+  gameWindow.focus.moveTo(first);
+  gameWindow.update(game.view());
   document.getElementById('window').classList.remove('loading');
-  gameWindow.focus.setFocus(document.getElementById('Bet1'));
-  gameWindow.update(view);
+  first.focus();
   await new Promise((resolve) => requestAnimationFrame(resolve));
   // The menus and the message box come in while the first frame is drawn; the page is ready for
   // the player once they are there.
