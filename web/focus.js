@@ -24,6 +24,10 @@ export class FocusKeeper {
         if (document.activeElement === document.body && kept !== document.body && kept.isConnected) kept.focus();
       });
     }, true);
+    // A click on the page around the window is a click beside it, which leaves its focus alone.
+    document.addEventListener('mousedown', (event) => {
+      if (event.target === document.body || event.target === document.documentElement) event.preventDefault();
+    });
     // Tab and Shift+Tab bring the focus in by the keyboard, which selects a field's text.
     document.addEventListener('keydown', (event) => { this.tabbing = event.key === 'Tab'; }, true);
     document.addEventListener('keyup', () => { this.tabbing = false; }, true);

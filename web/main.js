@@ -60,7 +60,7 @@ let help = null;
 async function openHelp() {
   help ??= import('./help.js').then((module) => module.createHelp({
     showMessage,
-    onClose: () => gameWindow.focus.restore(),
+    onClose: () => { if (!ended) gameWindow.focus.restore(); },
   }));
   try {
     (await help).present();
