@@ -101,7 +101,7 @@ def play(driver, action, target, rest):
     elif action == "type":
         field = element(driver, target)
         field.click()
-        press_keys(driver, Keys.HOME, Keys.SHIFT + Keys.END)
+        field.send_keys(Keys.CONTROL, "a")
         field.send_keys(rest)
     elif action == "click":
         element(driver, target).click()
