@@ -22,6 +22,8 @@ MENU_OF_ITEM = {"New1": "Game1", "LittleGame1": "Game1", "Intermediate1": "Game1
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"  # connections kept open, as any web server keeps them
+
     def log_message(self, *args):
         pass
 
