@@ -22,6 +22,8 @@ MENU_OF_ITEM = {"New1": "Game1", "LittleGame1": "Game1", "Intermediate1": "Game1
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"  # connections kept open, as any web server keeps them
+
     def log_message(self, *args):
         pass
 
@@ -101,7 +103,7 @@ def play(driver, action, target, rest):
     elif action == "type":
         field = element(driver, target)
         field.click()
-        press_keys(driver, Keys.HOME, Keys.SHIFT + Keys.END)
+        field.send_keys(Keys.CONTROL, "a")
         field.send_keys(rest)
     elif action == "click":
         element(driver, target).click()
