@@ -219,7 +219,8 @@ class HelpWindow {
     const row = [...this.index.options].findIndex((option) => option.text.toLowerCase().startsWith(wanted));
     if (row < 0) return;
     this.index.selectedIndex = row;
-    this.index.options[row].scrollIntoView({ block: 'nearest' });
+    // The entry found goes to the top of the list.
+    this.index.scrollTop = this.index.options[row].offsetTop - this.index.options[0].offsetTop;
     this.showEntry(this.index);
   }
 
