@@ -22,7 +22,9 @@ MENU_OF_ITEM = {"New1": "Game1", "LittleGame1": "Game1", "Intermediate1": "Game1
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"  # connections kept open, as any web server keeps them
+    # Connections kept open and small writes sent at once, as web servers do.
+    protocol_version = "HTTP/1.1"
+    disable_nagle_algorithm = True
 
     def log_message(self, *args):
         pass
