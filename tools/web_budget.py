@@ -2,7 +2,9 @@
 of the page transfers, each file counted gzip-compressed (as a server compressing its answers sends
 it), against 150 KB; and the time from navigation to the first complete frame (the status line's
 text first painted, by the Element Timing API) against a plain page with one line of text measured
-the same way, the median of eleven loads of each, taken in turns with the cache off. With
+the same way, the median of eleven loads of each, taken in turns with the cache off. The page
+paints its copy of the game's opening window at once and the live window replaces it once the
+game has loaded, so the time until the game takes input is printed as well. With
 --screenshots DIR it also saves the window mid-round at 1x and 2x device pixel ratio.
 Exits non-zero only when the size is over budget: the size does not depend on the machine's load,
 the time ratio is reported beside its goal."""
@@ -30,6 +32,13 @@ new PerformanceObserver((list, observer) => {
     if (entry.identifier === 'first-frame') { observer.disconnect(); done(entry.renderTime || entry.loadTime); }
   }
 }).observe({ type: 'element', buffered: true });
+"""
+
+# Milliseconds from navigation until the game takes input (the page marks itself ready).
+READY = """
+const done = arguments[arguments.length - 1];
+const check = () => document.body.dataset.ready === 'true' ? done(performance.now()) : setTimeout(check, 1);
+check();
 """
 
 
@@ -79,9 +88,10 @@ def main():
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
             page.open_game(driver, url, 1)
             sizes = transferred(driver, site)
-            game_times, plain_times = [], []
+            game_times, plain_times, ready_times = [], [], []
             for _ in range(11):
                 game_times.append(first_frame_ms(driver, url + "index.html"))
+                ready_times.append(driver.execute_async_script(READY))
                 plain_times.append(first_frame_ms(driver, url + "plain.html"))
         if args.screenshots:
             screenshots(site, pathlib.Path(args.screenshots))
@@ -95,6 +105,7 @@ def main():
     note = "" if game <= TIME_GOAL * plain else "  above the goal"
     print(f"Navigation to the first complete frame, median of 11: page {game:.1f} ms, plain one-line "
           f"page {plain:.1f} ms, ratio {game / plain:.2f}x (goal {TIME_GOAL}x){note}")
+    print(f"Navigation until the game takes input, median of 11: {statistics.median(ready_times):.1f} ms")
     return 0 if total <= SIZE_BUDGET else 1
 
 

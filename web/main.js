@@ -146,6 +146,12 @@ async function start() {
     loadFailed(error);
     return;
   }
+  // The live window takes the place of the picture of it the page opened with.
+  const template = document.getElementById('window-template');
+  const live = template.content.firstElementChild.cloneNode(true);
+  const opening = document.getElementById('window');
+  if (opening) opening.replaceWith(live);
+  else template.before(live);
   gameWindow = new GameWindow({ send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c) });
   gameWindow.setTooltips(tooltips);
   document.addEventListener('keydown', keyDown);

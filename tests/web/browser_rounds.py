@@ -70,15 +70,25 @@ def check_help(driver, help_dir):
     return []
 
 
+def check_opening_copy(driver, url, page_source):
+    """The window the page paints before the game loads is the one the game first shows."""
+    html = pathlib.Path(page_source).read_text()
+    if page.with_opening_window(html, page.opening_window(driver, url)) != html:
+        return ["the opening window in web/index.html differs from the game's first view: "
+                "run bash tools/web-opening.sh"]
+    return []
+
+
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--site", "--replay", "--script", "--layout", "--help-dir"):
+    for option in ("--site", "--replay", "--script", "--layout", "--help-dir", "--page-source"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
     steps = replay_steps(args.replay, args.script)
     seed = steps[0][0].split()[1]
     problems = []
     with page.serve(args.site) as url, page.chromium() as driver:
+        problems += check_opening_copy(driver, url, args.page_source)
         page.open_game(driver, url, seed)
         problems += check_opening(driver, places(args.layout))
         for head, expected_messages, expected in steps:

@@ -163,3 +163,39 @@ return lines;
 
 def snapshot(driver):
     return driver.execute_script(SNAPSHOT)
+
+
+# The live window as markup, showing the game's first view: what the fields and lists hold is
+# written into attributes, the window is inert (the live one takes input), and what it says to
+# assistive technology is left to the live one.
+OPENING_WINDOW = r"""
+const live = document.getElementById('window');
+const copy = live.cloneNode(true);
+const liveInputs = live.querySelectorAll('input');
+copy.querySelectorAll('input').forEach((input, i) => input.setAttribute('value', liveInputs[i].value));
+const liveLists = live.querySelectorAll('select');
+copy.querySelectorAll('select').forEach((list, i) => {
+  for (const option of list.options) option.removeAttribute('selected');
+  if (liveLists[i].selectedIndex >= 0) list.options[liveLists[i].selectedIndex].setAttribute('selected', '');
+});
+copy.removeAttribute('class');
+copy.setAttribute('inert', '');
+copy.querySelector('#report').textContent = '';
+return copy.outerHTML;
+"""
+
+OPENING_BEGIN = "<!-- opening window -->\n"
+OPENING_END = "<!-- end of the opening window -->"
+
+
+def opening_window(driver, url):
+    """The markup of the window as the game first shows it, from a fresh load of the page."""
+    open_game(driver, url, 1)
+    return driver.execute_script(OPENING_WINDOW)
+
+
+def with_opening_window(html, markup):
+    """The page's source with its opening window replaced by this markup."""
+    start = html.index(OPENING_BEGIN) + len(OPENING_BEGIN)
+    end = html.index(OPENING_END)
+    return html[:start] + markup + "\n" + html[end:]
