@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
+#include <chrono>
 #include <tuple>
 #include <utility>
 
@@ -314,12 +316,18 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::setIconAfterFirstFrame(std::function<QIcon()> load) { iconAfterFirstFrame_ = std::move(load); }
 
-// The window is painted before its controls, so the icon is loaded once the whole frame is out.
+// The window is painted before its controls and flushed after them, so the icon waits: a call
+// queued here runs once the frame is out, and its timer puts the reading of the icon on the next
+// pass of the event loop, behind whatever else the frame's pass handles (a single shot without
+// delay would be one more queued call in this pass).
 void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     if (!iconAfterFirstFrame_) return;
     QMetaObject::invokeMethod(
-        this, [this, load = std::exchange(iconAfterFirstFrame_, {})] { showIcon(load()); },
+        this,
+        [this, load = std::exchange(iconAfterFirstFrame_, {})] {
+            QTimer::singleShot(std::chrono::milliseconds(1), this, [this, load] { showIcon(load()); });
+        },
         Qt::QueuedConnection);
 }
 
