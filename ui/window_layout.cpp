@@ -61,7 +61,6 @@ void place(QWidget& control, const QString& name) {
 
 QFont windowFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
 }
