@@ -7,17 +7,19 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QToolButton>
+#include <QStyleOptionToolButton>
 #include <QValidator>
-#include <memory>
-#include <utility>
 
 #include "spin_field_accessible.h"
 
 namespace {
 
 constexpr int kButtonWidth = 14;
+// As a push button repeats while held: first after 300 ms, then every 100 ms.
+constexpr int kRepeatDelayMs = 300;
+constexpr int kRepeatIntervalMs = 100;
 
 // A window losing activation or a menu opening does not take the field's focus away for good:
 // the field neither leaves nor is entered again.
@@ -43,11 +45,22 @@ public:
     }
 };
 
+// The buttons are drawn as the style draws a tool button showing an arrow, in the colours a tool
+// button inside the field would take. Every field hands the style this one palette object, so
+// that the drawings the style caches for one field serve the others.
+const QPalette& buttonPalette(const QPalette& field) {
+    static QPalette shared;
+    QPalette wanted = QApplication::palette("QToolButton");
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        wanted.setBrush(group, QPalette::Window, field.brush(group, QPalette::Window));
+    if (!(wanted == shared)) shared = wanted;
+    return shared;
+}
+
 }  // namespace
 
 SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
-    : QFrame(parent), model_(model), edit_(newEditor()), up_(makeButton(Qt::UpArrow)),
-      down_(makeButton(Qt::DownArrow)) {
+    : QFrame(parent), model_(model), edit_(newEditor()) {
     // Tab reaches the field (through its edit box), but a click on a button must not give it the
     // focus, so the field itself takes no click focus.
     setFocusPolicy(Qt::TabFocus);
@@ -57,6 +70,8 @@ SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
     QPalette plain = palette();
     plain.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     setPalette(plain);
+    // The button under the mouse is drawn lit.
+    setAttribute(Qt::WA_Hover);
     edit_->setFrame(false);
     // Pasted text obeys the same characters as typed text.
     edit_->setValidator(new AmountCharacters(edit_));
@@ -65,8 +80,6 @@ SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textEdited, this,
             [this](const QString& text) { model_.edit(text.toStdString()); });
-    connectStepping(up_, true);
-    connectStepping(down_, false);
     showModel();
 }
 
@@ -74,29 +87,6 @@ SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
 QLineEdit* SpinFieldWidget::newEditor() {
     installSpinFieldAccessibility();
     return new QLineEdit(this);
-}
-
-QToolButton* SpinFieldWidget::makeButton(Qt::ArrowType arrow) {
-    auto* button = new QToolButton(this);
-    button->setArrowType(arrow);
-    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Up") : QStringLiteral("Down"));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRepeat(true);
-    return button;
-}
-
-// A button steps at once when pressed, then at every repeat while held; each repeat and the
-// release end with a click that has already been stepped for. A click without a press (from
-// assistive technology) steps by itself.
-void SpinFieldWidget::connectStepping(QToolButton* button, bool up) {
-    auto steppedOnPress = std::make_shared<bool>(false);
-    connect(button, &QToolButton::pressed, this, [this, up, steppedOnPress] {
-        *steppedOnPress = true;
-        step(up);
-    });
-    connect(button, &QToolButton::clicked, this, [this, up, steppedOnPress] {
-        if (!std::exchange(*steppedOnPress, false)) step(up);
-    });
 }
 
 void SpinFieldWidget::showModel() {
@@ -148,6 +138,9 @@ bool SpinFieldWidget::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
             focusLeft(static_cast<QFocusEvent*>(event));
             break;
+        case QEvent::MouseButtonRelease:
+            setHovered(buttonAt(edit_->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint())));
+            break;
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
@@ -196,15 +189,158 @@ void SpinFieldWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(isEnabled() ? QPalette::Dark : QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintButton(painter, Button::Up);
+    paintButton(painter, Button::Down);
 }
 
 void SpinFieldWidget::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const QRect inside = contentsRect();
-    const int editWidth = inside.width() - kButtonWidth;
+    edit_->setGeometry(inside.left(), inside.top(), inside.width() - kButtonWidth, inside.height());
+}
+
+QRect SpinFieldWidget::buttonRect(Button button) const {
+    const QRect inside = contentsRect();
     const int half = inside.height() / 2;
-    edit_->setGeometry(inside.left(), inside.top(), editWidth, inside.height());
-    up_->setGeometry(inside.left() + editWidth, inside.top(), kButtonWidth, half);
-    down_->setGeometry(inside.left() + editWidth, inside.top() + half, kButtonWidth,
-                       inside.height() - half);
+    const int left = inside.right() + 1 - kButtonWidth;
+    if (button == Button::Up) return {left, inside.top(), kButtonWidth, half};
+    if (button == Button::Down) return {left, inside.top() + half, kButtonWidth, inside.height() - half};
+    return {};
+}
+
+SpinFieldWidget::Button SpinFieldWidget::buttonAt(const QPoint& pos) const {
+    for (const Button button : {Button::Up, Button::Down}) {
+        if (buttonRect(button).contains(pos)) return button;
+    }
+    return Button::None;
+}
+
+// As a tool button would fill in its style option, in the button's own coordinates. The buttons
+// never hold the focus, whatever the field does.
+void SpinFieldWidget::paintButton(QPainter& painter, Button button) const {
+    const QRect place = buttonRect(button);
+    QStyleOptionToolButton option;
+    option.initFrom(this);
+    option.rect = QRect(QPoint(), place.size());
+    option.palette = buttonPalette(palette());
+    option.palette.setCurrentColorGroup(palette().currentColorGroup());
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    const bool sunken = pressed_ == button && down_;
+    option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.subControls = QStyle::SC_ToolButton;
+    if (hovered_ == button) {
+        option.state |= QStyle::State_MouseOver;
+        option.activeSubControls = QStyle::SC_ToolButton;
+    }
+    if (sunken) option.activeSubControls = QStyle::SC_ToolButton;
+    option.arrowType = button == Button::Up ? Qt::UpArrow : Qt::DownArrow;
+    option.features = QStyleOptionToolButton::Arrow | QStyleOptionToolButton::PopupDelay;
+    option.toolButtonStyle = Qt::ToolButtonIconOnly;
+    const int iconSide = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, this);
+    option.iconSize = QSize(iconSide, iconSide);
+    option.pos = place.topLeft();
+    option.font = font();
+    painter.save();
+    painter.translate(place.topLeft());
+    style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+    painter.restore();
+}
+
+// A button steps at once when pressed, and again at every repeat while it stays down. The mouse
+// leaving the held button lets it up until the mouse comes back, which steps once more.
+void SpinFieldWidget::mousePressEvent(QMouseEvent* event) {
+    const Button button = buttonAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || button == Button::None) {
+        QFrame::mousePressEvent(event);
+        return;
+    }
+    pressed_ = button;
+    setButtonDown(true);
+    event->accept();
+}
+
+void SpinFieldWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_ == Button::None || !(event->buttons() & Qt::LeftButton)) {
+        QFrame::mouseMoveEvent(event);
+        return;
+    }
+    const bool onButton = buttonRect(pressed_).contains(event->position().toPoint());
+    if (onButton != down_) setButtonDown(onButton);
+    event->accept();
+}
+
+void SpinFieldWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || pressed_ == Button::None) {
+        QFrame::mouseReleaseEvent(event);
+        return;
+    }
+    releaseButton();
+    setHovered(buttonAt(event->position().toPoint()));
+    event->accept();
+}
+
+void SpinFieldWidget::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != repeat_.timerId()) {
+        QFrame::timerEvent(event);
+        return;
+    }
+    repeat_.start(kRepeatIntervalMs, this);
+    if (down_) step(pressed_ == Button::Up);
+}
+
+void SpinFieldWidget::setButtonDown(bool down) {
+    const Button held = pressed_;
+    down_ = down;
+    update(buttonRect(held));
+    if (!down) {
+        repeat_.stop();
+        return;
+    }
+    repeat_.start(kRepeatDelayMs, this);
+    step(held == Button::Up);
+}
+
+// Lets the held button up without a step.
+void SpinFieldWidget::releaseButton() {
+    if (pressed_ == Button::None) return;
+    repeat_.stop();
+    update(buttonRect(pressed_));
+    pressed_ = Button::None;
+    down_ = false;
+}
+
+void SpinFieldWidget::setHovered(Button button) {
+    if (button == hovered_) return;
+    update(buttonRect(hovered_));
+    hovered_ = button;
+    update(buttonRect(hovered_));
+}
+
+// While a mouse button is held, the lit button stays as it was, as Qt holds back a widget's enter
+// and leave until the release; the release lights the button the mouse is then on.
+bool SpinFieldWidget::event(QEvent* event) {
+    const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        if (!held) setHovered(buttonAt(static_cast<QHoverEvent*>(event)->position().toPoint()));
+        break;
+    case QEvent::HoverLeave:
+        if (!held) setHovered(Button::None);
+        break;
+    default:
+        break;
+    }
+    return QFrame::event(event);
+}
+
+// A button disabled or hidden while held is let up, as a push button is.
+void SpinFieldWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) releaseButton();
+    QFrame::changeEvent(event);
+}
+
+void SpinFieldWidget::hideEvent(QHideEvent* event) {
+    releaseButton();
+    QFrame::hideEvent(event);
 }

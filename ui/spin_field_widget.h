@@ -1,16 +1,17 @@
 // A numeric edit field with up and down buttons, bound to a spin field model of the rules.
 #pragma once
 
+#include <QBasicTimer>
 #include <QFrame>
 
 #include "controls.h"
 
 class QLabel;
 class QLineEdit;
-class QToolButton;
 
-// One frame holds a frameless edit box, which takes the focus, and the buttons beside it; they are
-// not inside the edit box, so that clicking them never hands the focus to the field.
+// One frame holds a frameless edit box, which takes the focus, and the up and down buttons beside
+// it, which the frame draws and presses itself; they are not inside the edit box, so that clicking
+// them never hands the focus to the field.
 class SpinFieldWidget : public QFrame {
     Q_OBJECT
 public:
@@ -39,21 +40,36 @@ signals:
     void modelChanged();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    enum class Button { None, Up, Down };
+
     QLineEdit* newEditor();
-    QToolButton* makeButton(Qt::ArrowType arrow);
-    void connectStepping(QToolButton* button, bool up);
+    QRect buttonRect(Button button) const;
+    Button buttonAt(const QPoint& pos) const;
+    void paintButton(QPainter& painter, Button button) const;
+    void setButtonDown(bool down);
+    void releaseButton();
+    void setHovered(Button button);
     bool keyPressed(QKeyEvent* event);
     void focusEntered(QFocusEvent* event);
     void focusLeft(QFocusEvent* event);
 
     pilvo::SpinField& model_;
     QLineEdit* edit_;
-    QToolButton* up_;
-    QToolButton* down_;
     QLabel* label_ = nullptr;
+    Button pressed_ = Button::None;  // held with the mouse
+    bool down_ = false;              // the held button is down while the mouse stays on it
+    Button hovered_ = Button::None;
+    QBasicTimer repeat_;
 };

@@ -2,7 +2,6 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QMimeData>
 #include <QtTest>
 
@@ -11,13 +10,11 @@
 
 using pilvo::testing::ShownWindow;
 
-// One of the up and down buttons beside a field's edit box.
-QToolButton* arrow(const SpinFieldWidget* field, Qt::ArrowType direction) {
-    for (QToolButton* button : field->findChildren<QToolButton*>()) {
-        if (button->arrowType() == direction) return button;
-    }
-    QTEST_ASSERT(false);
-    return nullptr;
+// A point on one of the up and down buttons at the right of a field's edit box, in the field.
+QPoint arrow(const SpinFieldWidget* field, Qt::ArrowType direction) {
+    const QRect inside = field->contentsRect();
+    const int quarter = inside.height() / 4;
+    return {inside.right() - 6, direction == Qt::UpArrow ? inside.top() + quarter : inside.bottom() - quarter};
 }
 
 class SpinFieldTest : public QObject {
@@ -31,6 +28,7 @@ private slots:
     void buttonsStepWithoutTakingFocus();
     void buttonStepsAtOnceAndRepeats_data();
     void buttonStepsAtOnceAndRepeats();
+    void heldButtonLetsUpOffIt();
     void arrowKeysStep_data();
     void arrowKeysStep();
     void keyboardFocusSelectsAll_data();
@@ -133,15 +131,14 @@ void SpinFieldTest::buttonsStepWithoutTakingFocus() {
     QVERIFY(w.control("Bet1")->hasFocus());
     QStringList shown;
     for (int i = 0; i < steps.size(); ++i) {
-        QTest::mouseClick(arrow(field, Qt::UpArrow), Qt::LeftButton);
+        QTest::mouseClick(field, Qt::LeftButton, {}, arrow(field, Qt::UpArrow));
         shown << field->text();
     }
     QCOMPARE(shown, steps);
     QVERIFY(w.control("Bet1")->hasFocus());
     QVERIFY(!w.sheet.BetAmt2.focused());
-    QTest::mouseClick(arrow(field, Qt::DownArrow), Qt::LeftButton);
+    QTest::mouseClick(field, Qt::LeftButton, {}, arrow(field, Qt::DownArrow));
     QCOMPARE(field->text().toInt(), steps.last().toInt() - 10);
-    QVERIFY(arrow(field, Qt::UpArrow)->autoRepeat());
 }
 
 // Each row presses the up button of BetAmt3 (10, never entered) and holds it until the amount
@@ -156,17 +153,37 @@ void SpinFieldTest::buttonStepsAtOnceAndRepeats() {
     QFETCH(int, reached);
     ShownWindow w;
     auto* field = w.control<SpinFieldWidget>("BetAmt3");
-    QToolButton* up = arrow(field, Qt::UpArrow);
-    QTest::mousePress(up, Qt::LeftButton);
+    const QPoint up = arrow(field, Qt::UpArrow);
+    QTest::mousePress(field, Qt::LeftButton, {}, up);
     QCOMPARE(field->text().toInt(), 20);
     QTRY_VERIFY_WITH_TIMEOUT(field->text().toInt() >= reached, 5000);
     const int held = field->text().toInt();
-    QTest::mouseRelease(up, Qt::LeftButton);
+    QTest::mouseRelease(field, Qt::LeftButton, {}, up);
     QCOMPARE(field->text().toInt(), held);
-    // Assistive technology presses without a mouse, one step a press.
-    QAccessible::queryAccessibleInterface(up)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    // Assistive technology steps without a mouse, one step an action.
+    QAccessible::queryAccessibleInterface(field)->actionInterface()->doAction(
+        QAccessibleActionInterface::increaseAction());
     QTRY_COMPARE(field->text().toInt(), held + 10);
+}
+
+// A held button lets up while the mouse is off it, repeating nothing, and steps once more when the
+// mouse comes back.
+void SpinFieldTest::heldButtonLetsUpOffIt() {
+    ShownWindow w;
+    auto* field = w.control<SpinFieldWidget>("BetAmt3");
+    const QPoint up = arrow(field, Qt::UpArrow);
+    QTest::mousePress(field, Qt::LeftButton, {}, up);
+    QCOMPARE(field->text(), QStringLiteral("20"));
+    QMouseEvent off(QEvent::MouseMove, arrow(field, Qt::DownArrow), field->mapToGlobal(arrow(field, Qt::DownArrow)),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &off);
+    QTest::qWait(600);
+    QCOMPARE(field->text(), QStringLiteral("20"));
+    QMouseEvent back(QEvent::MouseMove, up, field->mapToGlobal(up), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &back);
+    QCOMPARE(field->text(), QStringLiteral("30"));
+    QTest::mouseRelease(field, Qt::LeftButton, {}, up);
+    QCOMPARE(field->text(), QStringLiteral("30"));
 }
 
 void SpinFieldTest::arrowKeysStep_data() {
