@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include "die_art.h"
 
@@ -69,8 +71,32 @@ void DieWidget::press() {
     if (isEnabled()) emit clicked();
 }
 
+// The three dice often show the same face in the same colour, as they do when the window opens:
+// each such picture is drawn once and kept. Only a painter that does not scale takes the kept
+// picture, so that dense screens and scaled renderings stay sharp.
 void DieWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (painter.deviceTransform().type() > QTransform::TxTranslate) {
+        paintPicture(painter);
+        return;
+    }
+    const QString key = QStringLiteral("pilvo-die-%1-%2-%3x%4")
+                            .arg(face_)
+                            .arg(colour_.rgba(), 0, 16)
+                            .arg(width())
+                            .arg(height());
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(size());
+        QPainter onPicture(&picture);
+        paintPicture(onPicture);
+        onPicture.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(0, 0, picture);
+}
+
+void DieWidget::paintPicture(QPainter& painter) const {
     painter.fillRect(rect(), colour_);
     painter.setRenderHint(QPainter::Antialiasing);
     pilvo::art::paintDie(painter, QRectF(rect()).adjusted(1, 1, -1, -1), face_);

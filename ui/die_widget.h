@@ -6,6 +6,8 @@
 
 #include "controls.h"
 
+class QPainter;
+
 class DieWidget : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void paintPicture(QPainter& painter) const;
+
     int face_ = 1;
     bool boss_ = false;
     QColor colour_{0, 128, 0};
