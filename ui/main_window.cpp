@@ -18,6 +18,7 @@
 #include <tuple>
 #include <utility>
 
+#include "bet_list.h"
 #include "die_art.h"
 #include "die_widget.h"
 #include "main_menu.h"
@@ -148,7 +149,7 @@ void MainWindow::buildDice(QWidget* client) {
 
 void MainWindow::buildBetRows(QWidget* client) {
     for (int c = 1; c <= 3; ++c) {
-        auto* list = placed(new QComboBox(client), QStringLiteral("Bet%1").arg(c));
+        auto* list = placed(new BetList(client), QStringLiteral("Bet%1").arg(c));
         list->setEditable(false);
         list->setMaxVisibleItems(10);
         // Screen readers on some desktops speak a list's entry as its name; the hint goes along.

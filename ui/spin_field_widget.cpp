@@ -12,6 +12,7 @@
 #include <QStyleOptionToolButton>
 #include <QValidator>
 
+#include "shared_palette.h"
 #include "spin_field_accessible.h"
 
 namespace {
@@ -45,16 +46,14 @@ public:
     }
 };
 
-// The buttons are drawn as the style draws a tool button showing an arrow, in the colours a tool
-// button inside the field would take. Every field hands the style this one palette object, so
-// that the drawings the style caches for one field serve the others.
-const QPalette& buttonPalette(const QPalette& field) {
-    static QPalette shared;
-    QPalette wanted = QApplication::palette("QToolButton");
+// The buttons take the colours a tool button inside the field would: its class's, with the
+// field's window colour.
+QPalette buttonPalette(const QPalette& field) {
+    QPalette palette = QApplication::palette("QToolButton");
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        wanted.setBrush(group, QPalette::Window, field.brush(group, QPalette::Window));
-    if (!(wanted == shared)) shared = wanted;
-    return shared;
+        palette.setBrush(group, QPalette::Window, field.brush(group, QPalette::Window));
+    palette.setCurrentColorGroup(field.currentColorGroup());
+    return palette;
 }
 
 }  // namespace
@@ -222,8 +221,7 @@ void SpinFieldWidget::paintButton(QPainter& painter, Button button) const {
     QStyleOptionToolButton option;
     option.initFrom(this);
     option.rect = QRect(QPoint(), place.size());
-    option.palette = buttonPalette(palette());
-    option.palette.setCurrentColorGroup(palette().currentColorGroup());
+    option.palette = sharedPalette(buttonPalette(palette()));
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     const bool sunken = pressed_ == button && down_;
     option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
