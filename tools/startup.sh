@@ -95,7 +95,7 @@ startup_ratios() {
   echo "Start-up to the first painted frame, game against a one-label window and a bare one:"
   printf '%-24s %12s %12s %12s %-3s %7s %7s\n' "" game "one label" bare "" "/label" "/bare"
   report "instructions" "$(instructions "$game")" "$(instructions "$label")" "$(instructions "$bare")" \
-    "" 1.10 1.35
+    "" 1.10 1.32
   report "peak RSS (least of 3)" "$(peak_rss "$game")" "$(peak_rss "$label")" "$(peak_rss "$bare")" KB 1.10
   report "wall time (median of 11)" "$(median <<<"${times[game]// /$'\n'}")" \
     "$(median <<<"${times[label]// /$'\n'}")" "$(median <<<"${times[bare]// /$'\n'}")" us 1.20
