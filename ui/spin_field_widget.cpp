@@ -9,18 +9,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionToolButton>
 #include <QValidator>
 
-#include "shared_palette.h"
 #include "spin_field_accessible.h"
 
 namespace {
-
-constexpr int kButtonWidth = 14;
-// As a push button repeats while held: first after 300 ms, then every 100 ms.
-constexpr int kRepeatDelayMs = 300;
-constexpr int kRepeatIntervalMs = 100;
 
 // A window losing activation or a menu opening does not take the field's focus away for good:
 // the field neither leaves nor is entered again.
@@ -46,20 +39,10 @@ public:
     }
 };
 
-// The buttons take the colours a tool button inside the field would: its class's, with the
-// field's window colour.
-QPalette buttonPalette(const QPalette& field) {
-    QPalette palette = QApplication::palette("QToolButton");
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setBrush(group, QPalette::Window, field.brush(group, QPalette::Window));
-    palette.setCurrentColorGroup(field.currentColorGroup());
-    return palette;
-}
-
 }  // namespace
 
 SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
-    : QFrame(parent), model_(model), edit_(newEditor()) {
+    : QFrame(parent), model_(model), edit_(newEditor()), buttons_(*this, [this](bool up) { step(up); }) {
     // Tab reaches the field (through its edit box), but a click on a button must not give it the
     // focus, so the field itself takes no click focus.
     setFocusPolicy(Qt::TabFocus);
@@ -138,7 +121,7 @@ bool SpinFieldWidget::eventFilter(QObject* watched, QEvent* event) {
             focusLeft(static_cast<QFocusEvent*>(event));
             break;
         case QEvent::MouseButtonRelease:
-            setHovered(buttonAt(edit_->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint())));
+            buttons_.light(buttons_.at(edit_->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint())));
             break;
         case QEvent::DragEnter:
         case QEvent::DragMove:
@@ -188,130 +171,38 @@ void SpinFieldWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(isEnabled() ? QPalette::Dark : QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    paintButton(painter, Button::Up);
-    paintButton(painter, Button::Down);
+    buttons_.paint(painter);
 }
 
 void SpinFieldWidget::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const QRect inside = contentsRect();
-    edit_->setGeometry(inside.left(), inside.top(), inside.width() - kButtonWidth, inside.height());
+    edit_->setGeometry(inside.left(), inside.top(), inside.width() - SpinButtons::kWidth, inside.height());
 }
 
-QRect SpinFieldWidget::buttonRect(Button button) const {
-    const QRect inside = contentsRect();
-    const int half = inside.height() / 2;
-    const int left = inside.right() + 1 - kButtonWidth;
-    if (button == Button::Up) return {left, inside.top(), kButtonWidth, half};
-    if (button == Button::Down) return {left, inside.top() + half, kButtonWidth, inside.height() - half};
-    return {};
-}
-
-SpinFieldWidget::Button SpinFieldWidget::buttonAt(const QPoint& pos) const {
-    for (const Button button : {Button::Up, Button::Down}) {
-        if (buttonRect(button).contains(pos)) return button;
-    }
-    return Button::None;
-}
-
-// As a tool button would fill in its style option, in the button's own coordinates. The buttons
-// never hold the focus, whatever the field does.
-void SpinFieldWidget::paintButton(QPainter& painter, Button button) const {
-    const QRect place = buttonRect(button);
-    QStyleOptionToolButton option;
-    option.initFrom(this);
-    option.rect = QRect(QPoint(), place.size());
-    option.palette = sharedPalette(buttonPalette(palette()));
-    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    const bool sunken = pressed_ == button && down_;
-    option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
-    option.subControls = QStyle::SC_ToolButton;
-    if (hovered_ == button) {
-        option.state |= QStyle::State_MouseOver;
-        option.activeSubControls = QStyle::SC_ToolButton;
-    }
-    if (sunken) option.activeSubControls = QStyle::SC_ToolButton;
-    option.arrowType = button == Button::Up ? Qt::UpArrow : Qt::DownArrow;
-    option.features = QStyleOptionToolButton::Arrow | QStyleOptionToolButton::PopupDelay;
-    option.toolButtonStyle = Qt::ToolButtonIconOnly;
-    const int iconSide = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, this);
-    option.iconSize = QSize(iconSide, iconSide);
-    option.pos = place.topLeft();
-    option.font = font();
-    painter.save();
-    painter.translate(place.topLeft());
-    style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
-    painter.restore();
-}
-
-// A button steps at once when pressed, and again at every repeat while it stays down. The mouse
-// leaving the held button lets it up until the mouse comes back, which steps once more.
 void SpinFieldWidget::mousePressEvent(QMouseEvent* event) {
-    const Button button = buttonAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || button == Button::None) {
+    if (event->button() == Qt::LeftButton && buttons_.press(event->position().toPoint()))
+        event->accept();
+    else
         QFrame::mousePressEvent(event);
-        return;
-    }
-    pressed_ = button;
-    setButtonDown(true);
-    event->accept();
 }
 
 void SpinFieldWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (pressed_ == Button::None || !(event->buttons() & Qt::LeftButton)) {
+    if ((event->buttons() & Qt::LeftButton) && buttons_.move(event->position().toPoint()))
+        event->accept();
+    else
         QFrame::mouseMoveEvent(event);
-        return;
-    }
-    const bool onButton = buttonRect(pressed_).contains(event->position().toPoint());
-    if (onButton != down_) setButtonDown(onButton);
-    event->accept();
 }
 
 void SpinFieldWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || pressed_ == Button::None) {
+    if (event->button() == Qt::LeftButton && buttons_.release(event->position().toPoint()))
+        event->accept();
+    else
         QFrame::mouseReleaseEvent(event);
-        return;
-    }
-    releaseButton();
-    setHovered(buttonAt(event->position().toPoint()));
-    event->accept();
 }
 
 void SpinFieldWidget::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != repeat_.timerId()) {
-        QFrame::timerEvent(event);
-        return;
-    }
-    repeat_.start(kRepeatIntervalMs, this);
-    if (down_) step(pressed_ == Button::Up);
-}
-
-void SpinFieldWidget::setButtonDown(bool down) {
-    const Button held = pressed_;
-    down_ = down;
-    update(buttonRect(held));
-    if (!down) {
-        repeat_.stop();
-        return;
-    }
-    repeat_.start(kRepeatDelayMs, this);
-    step(held == Button::Up);
-}
-
-// Lets the held button up without a step.
-void SpinFieldWidget::releaseButton() {
-    if (pressed_ == Button::None) return;
-    repeat_.stop();
-    update(buttonRect(pressed_));
-    pressed_ = Button::None;
-    down_ = false;
-}
-
-void SpinFieldWidget::setHovered(Button button) {
-    if (button == hovered_) return;
-    update(buttonRect(hovered_));
-    hovered_ = button;
-    update(buttonRect(hovered_));
+    if (!buttons_.repeat(event->timerId())) QFrame::timerEvent(event);
 }
 
 // While a mouse button is held, the lit button stays as it was, as Qt holds back a widget's enter
@@ -321,10 +212,10 @@ bool SpinFieldWidget::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
-        if (!held) setHovered(buttonAt(static_cast<QHoverEvent*>(event)->position().toPoint()));
+        if (!held) buttons_.light(buttons_.at(static_cast<QHoverEvent*>(event)->position().toPoint()));
         break;
     case QEvent::HoverLeave:
-        if (!held) setHovered(Button::None);
+        if (!held) buttons_.light(SpinButtons::Button::None);
         break;
     default:
         break;
@@ -334,11 +225,11 @@ bool SpinFieldWidget::event(QEvent* event) {
 
 // A button disabled or hidden while held is let up, as a push button is.
 void SpinFieldWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) releaseButton();
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) buttons_.letUp();
     QFrame::changeEvent(event);
 }
 
 void SpinFieldWidget::hideEvent(QHideEvent* event) {
-    releaseButton();
+    buttons_.letUp();
     QFrame::hideEvent(event);
 }

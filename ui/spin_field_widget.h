@@ -1,10 +1,10 @@
 // A numeric edit field with up and down buttons, bound to a spin field model of the rules.
 #pragma once
 
-#include <QBasicTimer>
 #include <QFrame>
 
 #include "controls.h"
+#include "spin_buttons.h"
 
 class QLabel;
 class QLineEdit;
@@ -52,15 +52,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    enum class Button { None, Up, Down };
-
     QLineEdit* newEditor();
-    QRect buttonRect(Button button) const;
-    Button buttonAt(const QPoint& pos) const;
-    void paintButton(QPainter& painter, Button button) const;
-    void setButtonDown(bool down);
-    void releaseButton();
-    void setHovered(Button button);
     bool keyPressed(QKeyEvent* event);
     void focusEntered(QFocusEvent* event);
     void focusLeft(QFocusEvent* event);
@@ -68,8 +60,5 @@ private:
     pilvo::SpinField& model_;
     QLineEdit* edit_;
     QLabel* label_ = nullptr;
-    Button pressed_ = Button::None;  // held with the mouse
-    bool down_ = false;              // the held button is down while the mouse stays on it
-    Button hovered_ = Button::None;
-    QBasicTimer repeat_;
+    SpinButtons buttons_;
 };
