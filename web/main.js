@@ -15,11 +15,15 @@ let chain = Promise.resolve();
 function send(command, ...args) {
   if (ended || !game) return Promise.resolve();
   ++pending;
+  document.body.dataset.busy = 'true';
   chain = chain
     .then(() => game.input(command, ...args))
     .then(() => { if (!ended) update(); })
     .catch((error) => console.error(`Pilvo Dice: ${command} failed`, error))
-    .finally(() => { --pending; });
+    .finally(() => {
+      // Whoever drives the page (a test, assistive technology) can tell when the game is idle.
+      if (--pending === 0) delete document.body.dataset.busy;
+    });
   return chain;
 }
 

@@ -105,6 +105,7 @@ def play(driver, action, target, rest):
     elif action == "type":
         field = element(driver, target)
         field.click()
+        settle(driver)
         field.send_keys(Keys.CONTROL, "a")
         field.send_keys(rest)
     elif action == "click":
@@ -115,15 +116,32 @@ def play(driver, action, target, rest):
         press_keys(driver, KEYS[target])
     elif action == "menu":
         element(driver, MENU_OF_ITEM[target]).click()
+        wait_until(lambda: element(driver, target).is_displayed(), f"the menu holding {target}")
         element(driver, target).click()
     else:
         raise ValueError(f"cannot play '{action} {target} {rest}'")
 
 
+# Whether a message waits for the player, and whether the game is still busy with an input.
+MESSAGE_OR_BUSY = """
+return [document.getElementById('message').open, document.body.dataset.busy === 'true'];
+"""
+
+
+def settle(driver):
+    """Waits until the page has handled the input or opened a message; True for a message."""
+    def outcome():
+        message, busy = driver.execute_script(MESSAGE_OR_BUSY)
+        if message:
+            return "message"
+        return None if busy else "idle"
+    return wait_until(outcome, "the page to handle the input") == "message"
+
+
 def close_messages(driver):
     """Closes every message the step opened, one after another, and returns their texts."""
     texts = []
-    while driver.execute_script("return document.getElementById('message').open"):
+    while settle(driver):
         texts.append(driver.execute_script("return document.getElementById('message-text').innerText"))
         element(driver, "message-ok").click()
         if len(texts) > 5:
