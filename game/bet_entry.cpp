@@ -84,22 +84,22 @@ void Tsheet::betChange(int category) {
 // Bounds an amount by the money the other two amounts leave. A field with nothing left pins at
 // a stake of 1 rather than accepting 0, a negative stake, or anything at all.
 void Tsheet::betAmountEnter(int category) {
-    Money others = 0;
-    for (int c = 1; c <= kCategories; ++c) {
-        if (c != category) others += betAmount(c).value();
-    }
-    betAmount(category).setUpperBound(std::max<Money>(state_.currentRound - others, 1));
+    betAmount(category).setUpperBound(std::max<Money>(state_.currentRound - otherAmounts(category), 1));
 }
 
 // What the player may still stake on one category: the money less the other two amounts, each
 // counted as at least the 1 it will be staked as. Committing the three fields in turn against this
 // keeps their sum within the money whatever their texts held, as long as the money is at least 3.
-Money Tsheet::moneyLeftFor(int category) const {
+Money Tsheet::moneyLeftFor(int category) const { return state_.currentRound - otherAmounts(category, 1); }
+
+// The amounts of the other two categories as their fields read now, each counted as at least
+// `least` (by default, as it reads).
+Money Tsheet::otherAmounts(int category, Money least) const {
     Money others = 0;
     for (int c = 1; c <= kCategories; ++c) {
-        if (c != category) others += std::max<Money>(betAmount(c).value(), 1);
+        if (c != category) others += std::max<Money>(betAmount(c).value(), least);
     }
-    return state_.currentRound - others;
+    return others;
 }
 
 // The stakes are settled from the fields' texts, which a front end may have changed without the

@@ -58,6 +58,11 @@ struct GameState {
     friend bool operator==(const GameState&, const GameState&) = default;
 };
 
+// The two normal dice beside a boss die (1..3), in window order; with no boss (0), dice 1 and 2.
+constexpr std::array<int, 2> normalDice(int boss) {
+    return boss == 1 ? std::array{2, 3} : boss == 2 ? std::array{1, 3} : std::array{1, 2};
+}
+
 // A new game at the state's level; the record of the last player-boss round stays.
 void startGame(GameState& state);
 // The player's gain of a round moves from the bank to the player (or back, when negative).

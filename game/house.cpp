@@ -14,9 +14,14 @@ int houseChoice(const RoundBets& bets, const RateTable& rates, const std::array<
         if (!rethrow) rethrow = expectedPayoff(bets, rates);
         return *rethrow;
     };
-    const Money p1 = payoffAsBoss(faces[0], faces[1], faces[2]);
-    const Money p2 = payoffAsBoss(faces[1], faces[0], faces[2]);
-    const Money p3 = payoffAsBoss(faces[2], faces[0], faces[1]);
+    auto payoffOfDie = [&](int boss) {
+        const auto face = [&](int die) { return faces[static_cast<std::size_t>(die - 1)]; };
+        const std::array<int, 2> normal = normalDice(boss);
+        return payoffAsBoss(face(boss), face(normal[0]), face(normal[1]));
+    };
+    const Money p1 = payoffOfDie(1);
+    const Money p2 = payoffOfDie(2);
+    const Money p3 = payoffOfDie(3);
     if (p2 >= p1 && p3 >= p1) return 1;
     if (p1 >= p2 && p3 >= p2) return 2;
     return 3;

@@ -63,13 +63,8 @@ bool readInputKind(std::string_view word, PlayerInput::Kind& kind) {
 }
 
 SpinField* spinFieldNamed(Tsheet& sheet, std::string_view name) {
-    const std::array<std::pair<std::string_view, SpinField*>, 7> fields{{
-        {"BetAmt1", &sheet.BetAmt1}, {"BetAmt2", &sheet.BetAmt2}, {"BetAmt3", &sheet.BetAmt3},
-        {"Value1", &sheet.Value1},   {"Value2", &sheet.Value2},   {"Value3a", &sheet.Value3a},
-        {"Value3b", &sheet.Value3b},
-    }};
-    for (const auto& [n, field] : fields) {
-        if (n == name) return field;
+    for (const auto& [n, field] : kSpinFields) {
+        if (n == name) return &(sheet.*field);
     }
     return nullptr;
 }

@@ -2,8 +2,10 @@
 // front end, so the browser page and a replayed script drive the rules through one door.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "sheet_rules.h"
 
@@ -22,7 +24,20 @@ struct PlayerInput {
 // "stepDown", "menu"); false for any other word.
 bool readInputKind(std::string_view word, PlayerInput::Kind& kind);
 
-// The spin field of that name (BetAmt1..3, Value1, Value2, Value3a, Value3b), or none.
+// The labels and spin fields under the names every front end gives them, in window order.
+inline constexpr std::array<std::pair<std::string_view, LabelModel Tsheet::*>, 11> kLabels{{
+    {"lround", &Tsheet::lround}, {"lbank", &Tsheet::lbank},   {"lprevious", &Tsheet::lprevious},
+    {"lcurrent", &Tsheet::lcurrent}, {"Label1", &Tsheet::Label1}, {"Label2", &Tsheet::Label2},
+    {"Label3", &Tsheet::Label3}, {"Label4", &Tsheet::Label4}, {"Label5", &Tsheet::Label5},
+    {"Label6", &Tsheet::Label6}, {"Label7", &Tsheet::Label7},
+}};
+inline constexpr std::array<std::pair<std::string_view, SpinField Tsheet::*>, 7> kSpinFields{{
+    {"BetAmt1", &Tsheet::BetAmt1}, {"BetAmt2", &Tsheet::BetAmt2}, {"BetAmt3", &Tsheet::BetAmt3},
+    {"Value1", &Tsheet::Value1},   {"Value2", &Tsheet::Value2},   {"Value3a", &Tsheet::Value3a},
+    {"Value3b", &Tsheet::Value3b},
+}};
+
+// The spin field of that name, or none.
 SpinField* spinFieldNamed(Tsheet& sheet, std::string_view name);
 
 // Runs the input through the handler a front end would call. Input naming no control, a list or

@@ -24,7 +24,7 @@ void Tsheet::throwDice() {
     if (f[0] == f[1] && f[1] == f[2]) {
         state_.phase = Phase::AllAlike;
     } else if (state_.houseTurn) {
-        EvaluateOptions();
+        return EvaluateOptions();  // which shows the house's choice
     }
     showRound();
 }
@@ -88,8 +88,7 @@ void Tsheet::settleRound() {
 // The boss is the blue die; with none (three alike) the first two dice settle with no effect.
 void Tsheet::CalculatePayoff() {
     const int boss = roundView(state_).blueDie;
-    std::array<int, 2> normal{1, 2};
-    if (boss != 0) normal = boss == 1 ? std::array{2, 3} : boss == 2 ? std::array{1, 3} : std::array{1, 2};
+    const std::array<int, 2> normal = normalDice(boss);
     const std::int32_t bossFace = boss != 0 ? state_.face(boss) : 3;
     if (bossFace == 6) {
         ThrowDie(normal[0]);

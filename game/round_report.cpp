@@ -30,8 +30,7 @@ std::string thrown(const GameState& now) {
 std::string rethrown(const GameState& now) {
     std::string text = "Rethrown:";
     const char* separator = " die ";
-    for (int n = 1; n <= 3; ++n) {
-        if (n == now.boss) continue;
+    for (int n : normalDice(now.boss)) {
         text += separator + std::to_string(n) + " shows " + std::to_string(now.face(n));
         separator = ", die ";
     }

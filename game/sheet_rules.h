@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "catalogue.h"
@@ -112,6 +113,7 @@ private:
     void betChange(int category);
     void betAmountEnter(int category);
     Money moneyLeftFor(int category) const;
+    Money otherAmounts(int category, Money least = std::numeric_limits<Money>::min()) const;
     void commitBets();
     void chooseLevel(std::uint8_t level);
 };

@@ -99,29 +99,13 @@ val checkItem(const pilvo::CheckItemModel& m) {
 
 val labels(const pilvo::Tsheet& s) {
     val v = val::object();
-    v.set("lround", label(s.lround));
-    v.set("lbank", label(s.lbank));
-    v.set("lprevious", label(s.lprevious));
-    v.set("lcurrent", label(s.lcurrent));
-    v.set("Label1", label(s.Label1));
-    v.set("Label2", label(s.Label2));
-    v.set("Label3", label(s.Label3));
-    v.set("Label4", label(s.Label4));
-    v.set("Label5", label(s.Label5));
-    v.set("Label6", label(s.Label6));
-    v.set("Label7", label(s.Label7));
+    for (const auto& [name, member] : pilvo::kLabels) v.set(std::string(name), label(s.*member));
     return v;
 }
 
 val fields(const pilvo::Tsheet& s) {
     val v = val::object();
-    v.set("BetAmt1", field(s.BetAmt1));
-    v.set("BetAmt2", field(s.BetAmt2));
-    v.set("BetAmt3", field(s.BetAmt3));
-    v.set("Value1", field(s.Value1));
-    v.set("Value2", field(s.Value2));
-    v.set("Value3a", field(s.Value3a));
-    v.set("Value3b", field(s.Value3b));
+    for (const auto& [name, member] : pilvo::kSpinFields) v.set(std::string(name), field(s.*member));
     return v;
 }
 

@@ -49,14 +49,11 @@ std::string state(bool enabled, bool visible) {
 }
 
 // What the window shows, one control a line.
-void printWindow(pilvo::Tsheet& s) {
-    const std::pair<const char*, const pilvo::LabelModel*> labels[] = {
-        {"lround", &s.lround}, {"lbank", &s.lbank},   {"lprevious", &s.lprevious},
-        {"lcurrent", &s.lcurrent}, {"Label1", &s.Label1}, {"Label2", &s.Label2},
-        {"Label3", &s.Label3}, {"Label4", &s.Label4}, {"Label5", &s.Label5},
-        {"Label6", &s.Label6}, {"Label7", &s.Label7}};
-    for (const auto& [name, label] : labels)
-        std::cout << name << ": " << label->caption << state(label->enabled, label->visible) << "\n";
+void printWindow(const pilvo::Tsheet& s) {
+    for (const auto& [name, member] : pilvo::kLabels) {
+        const pilvo::LabelModel& label = s.*member;
+        std::cout << name << ": " << label.caption << state(label.enabled, label.visible) << "\n";
+    }
     for (int n = 1; n <= 3; ++n) {
         const pilvo::DieModel& die = s.die(n);
         std::cout << "Dice" << n << ": face " << die.face << (die.isBoss() ? ", boss" : "")
@@ -67,8 +64,8 @@ void printWindow(pilvo::Tsheet& s) {
         std::cout << "Bet" << c << ": entry " << list.selected << state(list.enabled, list.visible) << "\n";
         for (const std::string& item : list.items) std::cout << "  " << item << "\n";
     }
-    for (const char* name : {"BetAmt1", "BetAmt2", "BetAmt3", "Value1", "Value2", "Value3a", "Value3b"}) {
-        const pilvo::SpinField& field = *pilvo::spinFieldNamed(s, name);
+    for (const auto& [name, member] : pilvo::kSpinFields) {
+        const pilvo::SpinField& field = s.*member;
         std::cout << name << ": " << field.text() << state(field.enabled, field.visible) << "\n";
     }
     std::cout << "Button1: " << withoutAccessMarks(s.Button1.caption) << state(s.Button1.enabled, true) << "\n";
