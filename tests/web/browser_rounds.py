@@ -9,6 +9,7 @@ import pathlib
 import re
 import subprocess
 import sys
+import tempfile
 
 import page
 
@@ -76,7 +77,22 @@ def check_opening_copy(driver, url, page_source):
     if page.with_opening_window(html, page.opening_window(driver, url)) != html:
         return ["the opening window in web/index.html differs from the game's first view: "
                 "run bash tools/web-opening.sh"]
-    return []
+    return check_opening_look(driver, url, page.opening_markup(html))
+
+
+def check_opening_look(driver, url, markup):
+    """The copy, drawn with plain elements, looks exactly like the live window it gives way to."""
+    page.open_game(driver, url, 1)
+    driver.execute_script("document.activeElement.blur()")
+    live = page.element(driver, "window").screenshot_as_png
+    driver.execute_script("document.getElementById('window').outerHTML = arguments[0]", markup)
+    copy = page.element(driver, "window").screenshot_as_png
+    if live == copy:
+        return []
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="pilvo-opening-"))
+    (folder / "live.png").write_bytes(live)
+    (folder / "copy.png").write_bytes(copy)
+    return [f"the opening window in web/index.html does not look like the live one: see {folder}"]
 
 
 def main():

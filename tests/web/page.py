@@ -183,22 +183,38 @@ def snapshot(driver):
     return driver.execute_script(SNAPSHOT)
 
 
-# The live window as markup, showing the game's first view: what the fields and lists hold is
-# written into attributes, the window is inert (the live one takes input), and what it says to
-# assistive technology is left to the live one.
+# The live window as markup, showing the game's first view as plain elements: a form control
+# costs the first frame far more to draw than a box of text, so each list, field and button becomes
+# an element of the same look (see style.css). What is not drawn is left out: the closed menus and
+# slots, and everything the window says only to assistive technology, as the live window takes its
+# place before anyone could use it.
 OPENING_WINDOW = r"""
 const live = document.getElementById('window');
 const copy = live.cloneNode(true);
-const liveInputs = live.querySelectorAll('input');
-copy.querySelectorAll('input').forEach((input, i) => input.setAttribute('value', liveInputs[i].value));
-const liveLists = live.querySelectorAll('select');
-copy.querySelectorAll('select').forEach((list, i) => {
-  for (const option of list.options) option.removeAttribute('selected');
-  if (liveLists[i].selectedIndex >= 0) list.options[liveLists[i].selectedIndex].setAttribute('selected', '');
+const lookAlike = (control, look, ...content) => {
+  const plain = document.createElement('div');
+  if (control.id) plain.id = control.id;
+  const looks = [look, ...control.classList, control.disabled ? 'disabled' : ''].filter(Boolean);
+  if (looks.length) plain.className = looks.join(' ');
+  plain.append(...content);
+  control.replaceWith(plain);
+};
+copy.querySelectorAll('.menu, .slot.closed, #report').forEach((hidden) => {
+  if (hidden.previousSibling?.nodeType === Node.TEXT_NODE) hidden.previousSibling.remove();
+  hidden.remove();
 });
-copy.removeAttribute('class');
+copy.querySelectorAll('select').forEach((list) =>
+  lookAlike(list, 'list', live.querySelector('#' + list.id).selectedOptions[0]?.textContent ?? ''));
+copy.querySelectorAll('input').forEach((field) => lookAlike(field, 'field', live.querySelector('#' + field.id).value));
+copy.querySelectorAll('button').forEach((button) => lookAlike(button, '', ...button.childNodes));
+const drawn = new Set(['id', 'class', 'disabled', 'data-field', 'data-boss', 'elementtiming']);
+for (const element of copy.querySelectorAll('*')) {
+  if (element instanceof SVGElement) continue;
+  for (const name of element.getAttributeNames()) if (!drawn.has(name)) element.removeAttribute(name);
+}
+for (const name of copy.getAttributeNames()) if (name !== 'id') copy.removeAttribute(name);
 copy.setAttribute('inert', '');
-copy.querySelector('#report').textContent = '';
+copy.setAttribute('aria-hidden', 'true');
 return copy.outerHTML;
 """
 
@@ -210,6 +226,11 @@ def opening_window(driver, url):
     """The markup of the window as the game first shows it, from a fresh load of the page."""
     open_game(driver, url, 1)
     return driver.execute_script(OPENING_WINDOW)
+
+
+def opening_markup(html):
+    """The copy of the opening window in the page's source."""
+    return html[html.index(OPENING_BEGIN) + len(OPENING_BEGIN):html.index(OPENING_END)]
 
 
 def with_opening_window(html, markup):
