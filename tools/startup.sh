@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Start-up cost of the game against two floors built here in Release in the same run: a Qt window
-# of the same size showing one label (the least any window that shows text pays) and a bare one.
+# Start-up cost of the game against floors built here in Release in the same run: a Qt window of
+# the same size showing one label (the least any window that shows text pays), one showing every
+# text the game's window opens with, in its fonts and places, as plain labels (the least any window
+# that shows what the game shows pays: the same glyphs loaded, shaped and drawn), and a bare one.
 # Each runs to its first painted frame under Xvfb: instructions counted by callgrind, peak RSS
 # (least of three runs) and wall time from exec to the painted frame (median of eleven runs,
-# the three programs taking turns, so that load from elsewhere falls on each alike).
+# the programs taking turns, so that load from elsewhere falls on each alike).
 # Then the idle check: the program as shipped, left alone with its window open, must use no CPU
 # and wake up not once in ten seconds.
 # Each ratio is printed beside its goal. Exits non-zero only when the instruction ratio to the
@@ -22,7 +24,8 @@ cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DPILVO_BUILD_BENCHMARKS=ON >/dev/null
 targets=(pilvo-dice)
-$idle_only || targets+=(pilvo-dice-first-frame one-label-window-first-frame bare-window-first-frame)
+$idle_only || targets+=(pilvo-dice-first-frame one-label-window-first-frame texts-window-first-frame
+                        bare-window-first-frame)
 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 
 tmp=$(mktemp -d)
@@ -66,39 +69,45 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)
 verdict=0
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.2f", a / b; else print "-" }'; }
 above() { awk -v r="$1" -v t="$2" 'BEGIN { exit !(r > t) }'; }
-report() {  # what, game, one label, bare, unit, goal ratio to one label, gate (none: report only)
-  local to_label to_bare note="" gate="${7:-}"
+report() {  # what, game, one label, same texts, bare, unit, goal ratio to one label, gate (none: report only)
+  local to_label to_texts to_bare note="" gate="${8:-}"
   to_label=$(ratio "$2" "$3")
-  to_bare=$(ratio "$2" "$4")
+  to_texts=$(ratio "$2" "$4")
+  to_bare=$(ratio "$2" "$5")
   if [[ "$to_label" == - ]]; then
     note="  NO MEASUREMENT"
     [[ -z "$gate" ]] || verdict=1
   else
-    above "$to_label" "$6" && note="  above the goal"
+    above "$to_label" "$7" && note="  above the goal"
     if [[ -n "$gate" ]] && above "$to_label" "$gate"; then
       note="  ABOVE THE GATE"
       verdict=1
     fi
   fi
-  printf '%-24s %12s %12s %12s %-3s %6sx %6sx  goal %sx%s%s\n' "$1" "$2" "$3" "$4" "$5" "$to_label" \
-    "$to_bare" "$6" "${gate:+, gate ${gate}x}" "$note"
+  printf '%-24s %12s %12s %12s %12s %-3s %6sx %6sx %6sx  goal %sx%s%s\n' "$1" "$2" "$3" "$4" "$5" "$6" \
+    "$to_label" "$to_texts" "$to_bare" "$7" "${gate:+, gate ${gate}x}" "$note"
 }
 
 startup_ratios() {
   local game="$build/ui/pilvo-dice-first-frame"
   local label="$build/bench/startup/one-label-window-first-frame"
+  local texts="$build/bench/startup/texts-window-first-frame"
   local bare="$build/bench/startup/bare-window-first-frame"
   local -A times=()
   for _ in $(seq 11); do
-    for program in game label bare; do times[$program]+="$(frame_time "${!program}") "; done
+    for program in game label texts bare; do times[$program]+="$(frame_time "${!program}") "; done
   done
-  echo "Start-up to the first painted frame, game against a one-label window and a bare one:"
-  printf '%-24s %12s %12s %12s %-3s %7s %7s\n' "" game "one label" bare "" "/label" "/bare"
-  report "instructions" "$(instructions "$game")" "$(instructions "$label")" "$(instructions "$bare")" \
-    "" 1.10 1.32
-  report "peak RSS (least of 3)" "$(peak_rss "$game")" "$(peak_rss "$label")" "$(peak_rss "$bare")" KB 1.10
+  echo "Start-up to the first painted frame, game against a one-label window, a window of the"
+  echo "game's texts as plain labels and a bare one:"
+  printf '%-24s %12s %12s %12s %12s %-3s %7s %7s %7s\n' "" game "one label" "same texts" bare "" \
+    "/label" "/texts" "/bare"
+  report "instructions" "$(instructions "$game")" "$(instructions "$label")" "$(instructions "$texts")" \
+    "$(instructions "$bare")" "" 1.10 1.32
+  report "peak RSS (least of 3)" "$(peak_rss "$game")" "$(peak_rss "$label")" "$(peak_rss "$texts")" \
+    "$(peak_rss "$bare")" KB 1.10
   report "wall time (median of 11)" "$(median <<<"${times[game]// /$'\n'}")" \
-    "$(median <<<"${times[label]// /$'\n'}")" "$(median <<<"${times[bare]// /$'\n'}")" us 1.20
+    "$(median <<<"${times[label]// /$'\n'}")" "$(median <<<"${times[texts]// /$'\n'}")" \
+    "$(median <<<"${times[bare]// /$'\n'}")" us 1.20
 }
 $idle_only || startup_ratios
 

@@ -1,0 +1,78 @@
+// A floor for the start-up benchmark that shows what the game shows: every text of the game
+// window as it opens, in the game's fonts and at its places, as plain labels and nothing else. It
+// loads and draws the same glyphs as the game, so what the game spends above it is what its
+// controls, dice and frames cost.
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+#include <string>
+
+#include "player_input.h"
+#include "window_layout.h"
+
+namespace {
+
+class NoPlatform : public pilvo::Platform {
+public:
+    int Random(int) override { return 0; }
+    void ShowMessage(const std::string&) override {}
+    void SetTooltipsEnabled(bool) override {}
+    void ShowHelp() override {}
+    void Terminate() override {}
+};
+
+QString shown(std::string caption) {
+    std::erase(caption, '&');
+    return QString::fromStdString(caption);
+}
+
+void addText(QWidget& client, const QString& name, const std::string& text, const QFont& font,
+             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(shown(text), &client);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    window_layout::place(*label, name);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    NoPlatform platform;
+    pilvo::Tsheet sheet(platform);
+    pilvo::applyInput(sheet, {});  // the game's first view
+
+    const QFont font = window_layout::windowFont();
+    QFont bold = font;
+    bold.setBold(true);
+    QWidget window;
+    window.setFont(font);
+    window.setWindowTitle("Texts");
+    constexpr int kMenuBarHeight = 19;
+    window.setFixedSize(window_layout::kClientWidth, kMenuBarHeight + window_layout::kClientHeight);
+    int left = 6;
+    for (const char* title : {"Game", "Help"}) {
+        auto* label = new QLabel(QString::fromLatin1(title), &window);
+        label->move(left, 3);
+        left += 40;
+    }
+    auto* client = new QWidget(&window);
+    client->setGeometry(0, kMenuBarHeight, window_layout::kClientWidth, window_layout::kClientHeight);
+    for (const auto& [name, member] : pilvo::kLabels) {
+        const pilvo::LabelModel& label = sheet.*member;
+        if (label.visible) addText(*client, QString::fromUtf8(name), label.caption, bold);
+    }
+    for (int category = 1; category <= 3; ++category) {
+        const pilvo::ListModel& list = sheet.betList(category);
+        if (list.selected >= 0)
+            addText(*client, QStringLiteral("Bet%1").arg(category), list.items[list.selected], font);
+    }
+    for (const auto& [name, member] : pilvo::kSpinFields) {
+        const pilvo::SpinField& field = sheet.*member;
+        if (field.visible) addText(*client, QString::fromUtf8(name), field.text(), font);
+    }
+    addText(*client, QStringLiteral("Button1"), sheet.Button1.caption, font, Qt::AlignCenter);
+    addText(*client, QStringLiteral("Stat"), sheet.Stat.text, font);
+    window.show();
+    return QApplication::exec();
+}
