@@ -61,7 +61,11 @@ protected:
     std::string randomAmountText() {
         switch (pick(6)) {
             case 0: return "";
-            case 1: return "-" + std::to_string(pick(1000));
+            case 1: {
+                // Appended, not "-" + string: GCC 12 warns wrongly about that sum in Release.
+                std::string negative = "-";
+                return negative += std::to_string(pick(1000));
+            }
             case 2: return std::to_string(pick(3000000));
             default: return std::to_string(1 + pick(200));
         }
