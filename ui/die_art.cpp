@@ -1,5 +1,5 @@
-// The die is a cube seen from the front and above, its right side receding: the top face is a
-// quadrilateral, and the pips are mapped onto it with a projective transform so they foreshorten.
+// The die's shape (die_shape.h) drawn with Qt: the pips are mapped onto the top face with a
+// projective transform so they foreshorten.
 #include "die_art.h"
 
 #include <QPainter>
@@ -8,28 +8,17 @@
 #include <QPolygonF>
 #include <QTransform>
 #include <array>
-#include <vector>
+
+#include "die_shape.h"
 
 namespace pilvo::art {
 namespace {
 
-// The cube's corners on a 64 x 64 design grid.
-constexpr QPointF kTopBackLeft{20, 5}, kTopBackRight{60, 5}, kTopFrontRight{46, 37},
-    kTopFrontLeft{3, 37}, kBottomFrontLeft{3, 61}, kBottomFrontRight{46, 61},
-    kBottomBackRight{60, 28};
-constexpr double kDesign = 64.0;
-
-// Pip centres on the unit square of the top face, by face - 1.
-using Pip = std::array<double, 2>;
-const std::array<std::vector<Pip>, 6> kPips{{
-    {{0.5, 0.5}},
-    {{0.25, 0.25}, {0.75, 0.75}},
-    {{0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}},
-    {{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}},
-    {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}, {0.75, 0.75}},
-    {{0.25, 0.22}, {0.75, 0.22}, {0.25, 0.5}, {0.75, 0.5}, {0.25, 0.78}, {0.75, 0.78}},
-}};
-constexpr double kPipRadius = 0.115;
+QPolygonF polygon(const std::array<die_shape::Point, 4>& corners) {
+    QPolygonF shape;
+    for (const die_shape::Point& p : corners) shape << QPointF(p.x, p.y);
+    return shape;
+}
 
 void drawFace(QPainter& painter, const QPolygonF& face, const QColor& fill) {
     painter.setBrush(fill);
@@ -41,8 +30,8 @@ void drawPips(QPainter& painter, const QPolygonF& top, int face) {
     const QPolygonF unit({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)});
     if (!QTransform::quadToQuad(unit, top, onTop)) return;
     QPainterPath pips;
-    for (const Pip& p : kPips[static_cast<std::size_t>(face - 1)])
-        pips.addEllipse(QPointF(p[0], p[1]), kPipRadius, kPipRadius);
+    for (const die_shape::Point& p : die_shape::pips(face))
+        pips.addEllipse(QPointF(p.x, p.y), die_shape::kPipRadius, die_shape::kPipRadius);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     painter.drawPath(onTop.map(pips));
@@ -55,16 +44,14 @@ void paintDie(QPainter& painter, const QRectF& box, int face) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(box.topLeft());
-    painter.scale(box.width() / kDesign, box.height() / kDesign);
+    painter.scale(box.width() / die_shape::kDesign, box.height() / die_shape::kDesign);
     QPen edge(QColor(40, 40, 40), 1.2);
     edge.setJoinStyle(Qt::RoundJoin);
     painter.setPen(edge);
     // The far edges of the top face run from back-left, clockwise, so the front edge is nearest.
-    const QPolygonF top({kTopBackLeft, kTopBackRight, kTopFrontRight, kTopFrontLeft});
-    drawFace(painter, QPolygonF({kTopFrontLeft, kTopFrontRight, kBottomFrontRight, kBottomFrontLeft}),
-             QColor(222, 222, 222));
-    drawFace(painter, QPolygonF({kTopFrontRight, kTopBackRight, kBottomBackRight, kBottomFrontRight}),
-             QColor(176, 176, 176));
+    const QPolygonF top = polygon(die_shape::kTop);
+    drawFace(painter, polygon(die_shape::kFront), QColor(222, 222, 222));
+    drawFace(painter, polygon(die_shape::kSide), QColor(176, 176, 176));
     drawFace(painter, top, Qt::white);
     drawPips(painter, top, face);
     painter.restore();

@@ -126,8 +126,7 @@ void MainWindow::buildLabels(QWidget* client) {
         {"Label4", &sheet_.Label4}, {"Label5", &sheet_.Label5}, {"Label6", &sheet_.Label6},
         {"Label7", &sheet_.Label7},
     };
-    QFont bold = window_layout::windowFont();
-    bold.setBold(true);
+    const QFont bold = window_layout::labelFont();
     for (const auto& [name, model] : labels) {
         auto* label = placed(new QLabel(client), QLatin1String(name));
         label->setFont(bold);

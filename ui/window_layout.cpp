@@ -65,4 +65,10 @@ QFont windowFont() {
     return font;
 }
 
+QFont labelFont() {
+    QFont font = windowFont();
+    font.setBold(true);
+    return font;
+}
+
 }  // namespace window_layout

@@ -17,5 +17,7 @@ void place(QWidget& control, const QString& name);
 
 // The system's sans-serif UI face, 11 pixels high.
 QFont windowFont();
+// The labels' face: the window's, bold.
+QFont labelFont();
 
 }  // namespace window_layout

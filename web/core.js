@@ -27,6 +27,7 @@ export async function loadGame({ seed, showMessage, setTooltipsEnabled, showHelp
   return {
     view: () => standing ?? core.view(),
     acceptsTyped: (codePoint) => standing === null && core.acceptsTyped(codePoint),
+    dieShape: () => core.dieShape(),
     // Inputs run one after another: one that waits on a message box holds back the next.
     input(command, ...args) {
       const [first, second] = args;

@@ -1,24 +1,8 @@
-// The die is a cube seen from the front and above, its right side receding: the top face is a
-// quadrilateral, and the pips are mapped onto it with a projective transform so they foreshorten.
-// The pips are drawn as polygons whose points went through that transform.
+// The die as the game's core shapes it (its dieShape: the faces on a 64 x 64 design grid, the pips
+// on the unit square of the top face), drawn in SVG. The pips are mapped onto the top face with a
+// projective transform so they foreshorten, and drawn as polygons whose points went through it.
 
 const SVG = 'http://www.w3.org/2000/svg';
-
-// The cube's corners on a 64 x 64 design grid.
-const TOP_BACK_LEFT = [20, 5], TOP_BACK_RIGHT = [60, 5], TOP_FRONT_RIGHT = [46, 37],
-  TOP_FRONT_LEFT = [3, 37], BOTTOM_FRONT_LEFT = [3, 61], BOTTOM_FRONT_RIGHT = [46, 61],
-  BOTTOM_BACK_RIGHT = [60, 28];
-
-// Pip centres on the unit square of the top face, by face - 1.
-const PIPS = [
-  [[0.5, 0.5]],
-  [[0.25, 0.25], [0.75, 0.75]],
-  [[0.25, 0.25], [0.5, 0.5], [0.75, 0.75]],
-  [[0.25, 0.25], [0.75, 0.25], [0.25, 0.75], [0.75, 0.75]],
-  [[0.25, 0.25], [0.75, 0.25], [0.5, 0.5], [0.25, 0.75], [0.75, 0.75]],
-  [[0.25, 0.22], [0.75, 0.22], [0.25, 0.5], [0.75, 0.5], [0.25, 0.78], [0.75, 0.78]],
-];
-const PIP_RADIUS = 0.115;
 const PIP_POINTS = 20;
 
 // The projective map of the unit square onto the quadrilateral p0..p3, (0,0) going to p0,
@@ -36,19 +20,15 @@ function squareToQuad([[x0, y0], [x1, y1], [x2, y2], [x3, y3]]) {
   };
 }
 
-const onTop = squareToQuad([TOP_BACK_LEFT, TOP_BACK_RIGHT, TOP_FRONT_RIGHT, TOP_FRONT_LEFT]);
-
-function pipPath([cu, cv]) {
+function pipPath(onTop, radius, [cu, cv]) {
   const points = [];
   for (let i = 0; i < PIP_POINTS; ++i) {
     const angle = (2 * Math.PI * i) / PIP_POINTS;
-    const [x, y] = onTop(cu + PIP_RADIUS * Math.cos(angle), cv + PIP_RADIUS * Math.sin(angle));
+    const [x, y] = onTop(cu + radius * Math.cos(angle), cv + radius * Math.sin(angle));
     points.push(`${x.toFixed(2)} ${y.toFixed(2)}`);
   }
   return `M${points.join('L')}Z`;
 }
-
-const facePaths = PIPS.map((pips) => pips.map(pipPath).join(''));
 
 function polygon(className, corners) {
   const shape = document.createElementNS(SVG, 'polygon');
@@ -57,22 +37,26 @@ function polygon(className, corners) {
   return shape;
 }
 
-// Draws the cube into the die's element once; showFace then only changes the pips.
-export function buildDie(element) {
-  const svg = document.createElementNS(SVG, 'svg');
-  svg.setAttribute('viewBox', '0 0 64 64');
-  svg.setAttribute('aria-hidden', 'true');
-  svg.append(
-    polygon('front', [TOP_FRONT_LEFT, TOP_FRONT_RIGHT, BOTTOM_FRONT_RIGHT, BOTTOM_FRONT_LEFT]),
-    polygon('side', [TOP_FRONT_RIGHT, TOP_BACK_RIGHT, BOTTOM_BACK_RIGHT, BOTTOM_FRONT_RIGHT]),
-    polygon('top', [TOP_BACK_LEFT, TOP_BACK_RIGHT, TOP_FRONT_RIGHT, TOP_FRONT_LEFT]),
-  );
-  const pips = document.createElementNS(SVG, 'path');
-  svg.append(pips);
-  element.append(svg);
-  return pips;
-}
+export class DieArt {
+  constructor(shape) {
+    this.shape = shape;
+    const onTop = squareToQuad(shape.top);
+    this.facePaths = shape.pips.map((pips) => pips.map((pip) => pipPath(onTop, shape.pipRadius, pip)).join(''));
+  }
 
-export function showFace(pips, face) {
-  pips.setAttribute('d', facePaths[face - 1] ?? '');
+  // Draws the cube into the die's element once; showFace then only changes the pips.
+  build(element) {
+    const svg = document.createElementNS(SVG, 'svg');
+    svg.setAttribute('viewBox', '0 0 64 64');
+    svg.setAttribute('aria-hidden', 'true');
+    svg.append(polygon('front', this.shape.front), polygon('side', this.shape.side), polygon('top', this.shape.top));
+    const pips = document.createElementNS(SVG, 'path');
+    svg.append(pips);
+    element.append(svg);
+    return pips;
+  }
+
+  showFace(pips, face) {
+    pips.setAttribute('d', this.facePaths[face - 1] ?? '');
+  }
 }

@@ -156,7 +156,9 @@ async function start() {
   const opening = document.getElementById('window');
   if (opening) opening.replaceWith(live);
   else template.before(live);
-  gameWindow = new GameWindow({ send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c) });
+  gameWindow = new GameWindow({
+    send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c), dieShape: game.dieShape(),
+  });
   gameWindow.setTooltips(tooltips);
   document.addEventListener('keydown', keyDown);
   document.getElementById('restart').addEventListener('click', () => location.reload());

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "die_shape.h"
 #include "player_input.h"
 #include "random_source.h"
 #include "round_report.h"
@@ -139,6 +141,31 @@ val view() {
     return v;
 }
 
+val points(std::span<const pilvo::die_shape::Point> shape) {
+    val v = val::array();
+    for (const pilvo::die_shape::Point& p : shape) {
+        val point = val::array();
+        point.call<void>("push", p.x);
+        point.call<void>("push", p.y);
+        v.call<void>("push", point);
+    }
+    return v;
+}
+
+// The die's faces on its design grid, and its pips on the unit square of the top face by face - 1.
+val dieShape() {
+    namespace shape = pilvo::die_shape;
+    val v = val::object();
+    v.set("front", points(shape::kFront));
+    v.set("side", points(shape::kSide));
+    v.set("top", points(shape::kTop));
+    val pips = val::array();
+    for (int face = 1; face <= 6; ++face) pips.call<void>("push", points(shape::pips(face)));
+    v.set("pips", pips);
+    v.set("pipRadius", shape::kPipRadius);
+    return v;
+}
+
 bool acceptsTyped(int codePoint) { return pilvo::SpinField::acceptsTyped(static_cast<char32_t>(codePoint)); }
 
 }  // namespace
@@ -167,4 +194,5 @@ EMSCRIPTEN_KEEPALIVE int pilvo_input(const char* command, const char* name, int 
 EMSCRIPTEN_BINDINGS(pilvo_dice) {
     emscripten::function("view", &view);
     emscripten::function("acceptsTyped", &acceptsTyped);
+    emscripten::function("dieShape", &dieShape);
 }

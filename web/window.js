@@ -1,13 +1,13 @@
 // The game window: shows the game's view in the controls at their places and turns the player's
 // clicks, picks and keys into the game's input. Only what changed since the last view is touched.
 import { accessCaption, setAttr, setFlag, showCaption, showOpen, slot } from './dom.js';
-import { buildDie, showFace } from './dice.js';
+import { DieArt } from './dice.js';
 import { FocusKeeper } from './focus.js';
 import { SpinField } from './spin_field.js';
 
-const LABELS = ['lround', 'lbank', 'lprevious', 'lcurrent',
-  'Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6', 'Label7'];
 const LISTS = ['Bet1', 'Bet2', 'Bet3'];
+// The controls that take the focus.
+const CONTROLS = 'select, input, #Button1';
 
 // A field is named by the text of its row: an amount by the row's label, which says what the bet
 // is on, followed by "amount"; an expected value by the text just before it. The two values of the
@@ -18,7 +18,7 @@ const FIELD_NAMES = {
 };
 
 export class GameWindow {
-  constructor({ send, isIdle, acceptsTyped }) {
+  constructor({ send, isIdle, acceptsTyped, dieShape }) {
     this.send = send;
     this.client = document.getElementById('client');
     this.button = document.getElementById('Button1');
@@ -34,21 +34,22 @@ export class GameWindow {
       send,
       isField: (element) => element?.localName === 'input' && element.id in this.fields,
     });
-    this.buildDice();
+    this.buildDice(new DieArt(dieShape));
     this.buildLists();
     this.buildButton();
     for (const element of this.client.querySelectorAll('select[data-hint]'))
       element.setAttribute('aria-description', element.dataset.hint);
     // Clicks on the window's background or its labels leave the focus where it is.
     this.client.addEventListener('mousedown', (event) => {
-      if (!event.target.closest('select, input, #Button1')) event.preventDefault();
+      if (!event.target.closest(CONTROLS)) event.preventDefault();
     });
   }
 
-  buildDice() {
+  buildDice(art) {
+    this.art = art;
     this.dice = [1, 2, 3].map((n) => {
       const element = document.getElementById(`Dice${n}`);
-      const pips = buildDie(element);
+      const pips = art.build(element);
       const press = () => {
         if (this.view?.dice[n - 1].enabled) this.send('die', n);
       };
@@ -104,8 +105,7 @@ export class GameWindow {
   }
 
   showLabels(labels) {
-    for (const id of LABELS) {
-      const model = labels[id];
+    for (const [id, model] of Object.entries(labels)) {
       const element = document.getElementById(id);
       if (element.textContent !== model.caption) element.textContent = model.caption;
       showOpen(element, model.visible);
@@ -119,7 +119,7 @@ export class GameWindow {
     const face = String(model.face), boss = String(model.boss);
     if (element.dataset.face !== face) {
       element.dataset.face = face;
-      showFace(pips, model.face);
+      this.art.showFace(pips, model.face);
     }
     if (element.dataset.boss !== boss) element.dataset.boss = boss;
     setAttr(element, 'aria-description', model.boss ? `Face ${face}, boss` : `Face ${face}`);
@@ -186,7 +186,7 @@ export class GameWindow {
 
   // The controls Tab visits now, in order.
   tabbable() {
-    return [...this.client.querySelectorAll('select, input, #Button1')]
+    return [...this.client.querySelectorAll(CONTROLS)]
       .filter((element) => !element.disabled && !element.hidden);
   }
 

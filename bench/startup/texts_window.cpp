@@ -43,8 +43,7 @@ int main(int argc, char* argv[]) {
     pilvo::applyInput(sheet, {});  // the game's first view
 
     const QFont font = window_layout::windowFont();
-    QFont bold = font;
-    bold.setBold(true);
+    const QFont bold = window_layout::labelFont();
     QWidget window;
     window.setFont(font);
     window.setWindowTitle("Texts");
