@@ -1,6 +1,8 @@
 // The help window: reads the topics named in help/contents.txt, lists them, indexes their keywords
 // and searches their text. Loaded only when the player first asks for help.
 
+import { accessCaption, showCaption } from './dom.js';
+
 const HELP_DIR = 'help/';
 
 function el(tag, attributes = {}, ...children) {
@@ -10,8 +12,11 @@ function el(tag, attributes = {}, ...children) {
   return element;
 }
 
-function underlined(before, letter, after) {
-  return [before, el('u', {}, letter), after];
+// An element showing a caption with '&' before its access letter, the letter underlined.
+function captioned(tag, attributes, caption) {
+  const element = el(tag, attributes);
+  showCaption(element, caption);
+  return element;
 }
 
 async function fetchText(path) {
@@ -99,12 +104,12 @@ class HelpWindow {
     this.results = el('select', { id: 'help-results', size: '12', 'aria-label': 'Topics found' });
     this.page = el('article', { id: 'help-page', tabindex: '0', 'aria-label': 'Help topic' });
     this.tabs = [
-      this.tab('contents', 'C', 'ontents', [this.contents], this.contents),
-      this.tab('index', 'I', 'ndex', [
-        el('label', { for: 'help-index-edit' }, ...underlined('', 'T', 'ype the first letters of the word you are looking for:')),
+      this.tab('contents', '&Contents', [this.contents], this.contents),
+      this.tab('index', '&Index', [
+        captioned('label', { for: 'help-index-edit' }, '&Type the first letters of the word you are looking for:'),
         this.indexEdit, this.index], this.indexEdit),
-      this.tab('search', 'S', 'earch', [
-        el('label', { for: 'help-search-edit' }, ...underlined('', 'T', 'ype the words to search for:')),
+      this.tab('search', '&Search', [
+        captioned('label', { for: 'help-search-edit' }, '&Type the words to search for:'),
         this.searchEdit, this.results], this.searchEdit),
     ];
     const close = el('button', { type: 'button', class: 'close', 'aria-label': 'Close' }, '\u00d7');
@@ -119,13 +124,14 @@ class HelpWindow {
     this.selectTab(0, false);
   }
 
-  tab(name, letter, rest, children, target) {
-    const button = el('button', {
+  tab(name, caption, children, target) {
+    const { letter } = accessCaption(caption);
+    const button = captioned('button', {
       type: 'button', role: 'tab', id: `help-tab-${name}`, 'aria-controls': `help-${name}-panel`,
-      'aria-keyshortcuts': `Alt+${letter}`,
-    }, ...underlined('', letter, rest));
+      'aria-keyshortcuts': `Alt+${letter.toUpperCase()}`,
+    }, caption);
     const panel = el('div', { role: 'tabpanel', id: `help-${name}-panel`, 'aria-labelledby': button.id }, ...children);
-    return { button, panel, target, letter: letter.toLowerCase() };
+    return { button, panel, target, letter };
   }
 
   listen(close, tablist) {
