@@ -5,15 +5,16 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <memory>
 
 #include "game_style.h"
 #include "main_window.h"
 #include "qt_platform.h"
+#include "window_system.h"
 
 #ifndef PILVO_DATADIR_FROM_BINDIR
 #define PILVO_DATADIR_FROM_BINDIR "../share"
@@ -57,45 +58,6 @@ constexpr auto kUsage =
     "\n"
     "Qt's own options, such as -platform NAME or -style NAME, are understood as well.\n";
 
-bool isSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-// Whether Qt can open the window: on X11 and Wayland systems a display must be named, unless the
-// platform plugin chosen (QT_QPA_PLATFORM or -platform) draws without one, e.g. "offscreen".
-// Qt itself would abort with a core dump and several lines of advice.
-bool displayAvailable(int argc, char* argv[]) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=") ||
-            arg.starts_with("--platform="))
-            return true;  // the player chose; let Qt say what is wrong with the choice
-    }
-    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
-        return true;
-    if (isSet("QT_QPA_PLATFORM")) {
-        // A list of "name[:options]" to try in turn; the first one that needs no display will do.
-        const std::string_view list = std::getenv("QT_QPA_PLATFORM");
-        std::size_t start = 0;
-        while (start <= list.size()) {
-            const std::size_t end = std::min(list.find(';', start), list.size());
-            const std::string_view entry = list.substr(start, end - start);
-            const std::string_view name = entry.substr(0, entry.find(':'));
-            if (!name.empty() && name != "xcb" && !name.starts_with("wayland"))
-                return true;
-            start = end + 1;
-        }
-    }
-    return false;
-#else
-    (void)argc;
-    (void)argv;
-    return true;
-#endif
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -110,14 +72,16 @@ int main(int argc, char* argv[]) {
             return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
         }
     }
-    if (!displayAvailable(argc, argv)) {
+    if (!windowSystemNamed(argc, argv)) {
         std::fputs("pilvo-dice: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
                    "is set)\n",
                    stderr);
         return EXIT_FAILURE;
     }
 
+    auto guard = std::make_unique<WindowSystemGuard>();
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");
     const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";

@@ -12,7 +12,7 @@ const std::array<const char*, 5> kQuotes{
     "Don't work hard, work smart.",
 };
 
-const char* const kAboutText = "Pilvo Dice 1.0: three dice, one boss, and a house that learns.";
+const char* const kAboutText = "Pilvo Dice " PILVO_VERSION ", MIT licence";
 
 Tsheet::Tsheet(Platform& platform) : platform_(platform) {
     for (auto* v : {&Value1, &Value2, &Value3a, &Value3b}) {

@@ -4,7 +4,7 @@
 # Extra arguments go to the benchmark program, e.g. --benchmark_min_time=0.01 for a quick run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
+bash tools/deps.sh benchmarks
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_BUILD_TYPE=Release -DPILVO_BUILD_UI=OFF \

@@ -1,11 +1,37 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the game need on Debian 12, and nothing twice.
-# Package names given as arguments are installed as well, for the tools that need more.
+# Installs on Debian 12 what one job needs, and nothing twice. Each argument is a group below or
+# a package name; every tool asks for the groups of its own job only.
+# Usage: deps.sh GROUP|PACKAGE...
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
-          libbenchmark-dev xvfb xauth desktop-file-utils appstream xdotool python3-xlib
-          librsvg2-bin dpkg-dev dbus at-spi2-core python3-pyatspi file lintian
-          emscripten chromium chromium-driver python3-selenium "$@")
+
+declare -A groups=(
+  # Building and running the window.
+  [window]="g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin"
+  # The unit, widget, install and screen-reader tests (with the window's group).
+  [tests]="libgtest-dev libgmock-dev googletest xvfb xauth xdotool python3-xlib dbus at-spi2-core
+           python3-pyatspi"
+  # The Debian package and the checks of it and of the catalogue entry.
+  [packaging]="dpkg-dev file lintian desktop-file-utils appstream"
+  # Building the browser edition.
+  [web]="cmake ninja-build emscripten"
+  # Playing the browser edition in a real browser.
+  [browser-tests]="chromium chromium-driver python3-selenium"
+  # The rules' benchmarks.
+  [benchmarks]="g++ cmake ninja-build libbenchmark-dev"
+  # The rules and their tests built for Windows and run under Wine.
+  [cross-build]="g++-mingw-w64-x86-64 wine wine64"
+)
+
+(($#)) || { echo "usage: deps.sh GROUP|PACKAGE... (groups: ${!groups[*]})" >&2; exit 2; }
+packages=()
+for word in "$@"; do
+  if [[ -v groups[$word] ]]; then
+    # shellcheck disable=SC2206 # a group is a list of words
+    packages+=(${groups[$word]})
+  else
+    packages+=("$word")
+  fi
+done
 
 # Each command's whole output is read before it is matched: a `cmd | grep -q` pipeline would fail
 # under pipefail whenever grep stops reading early and the command dies of SIGPIPE.
@@ -14,7 +40,7 @@ available() { [[ $(apt-cache policy "$1" 2>/dev/null) =~ Candidate:\ [0-9] ]]; }
 
 missing=()
 for p in "${packages[@]}"; do
-  installed "$p" || missing+=("$p")
+  installed "$p" || [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
 done
 ((${#missing[@]})) || exit 0
 export DEBIAN_FRONTEND=noninteractive

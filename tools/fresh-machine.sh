@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ((EUID == 0)) || { echo "fresh-machine.sh must run as root (debootstrap, mount, chroot)" >&2; exit 1; }
-bash tools/deps.sh debootstrap git
+bash tools/deps.sh debootstrap git xvfb xdotool
 
 suite=bookworm
 cache=${PILVO_FRESH_CACHE:-/var/cache/pilvo-dice}

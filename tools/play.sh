@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the game and starts it.
+# Builds the game alone, optimized and without its tests, and starts it. Installs only what
+# building and running the window need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev --target pilvo-dice
-exec ./build/dev/ui/pilvo-dice
+bash tools/deps.sh window
+cmake --preset play >/dev/null
+cmake --build --preset play --target pilvo-dice
+exec ./build/play/ui/pilvo-dice "$@"

@@ -6,7 +6,7 @@
 # Usage: tools/release-builds.sh [gcc] [clang]   (both when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh clang-14
+bash tools/deps.sh window tests packaging clang-14
 
 compilers=("$@")
 ((${#compilers[@]})) || compilers=(gcc clang)

@@ -3,7 +3,7 @@
 # Usage: tools/screenshot.sh [path/to/pilvo-dice]   (builds the dev preset's program when none is given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh imagemagick
+bash tools/deps.sh window xvfb xauth xdotool imagemagick
 program=${1:-build/dev/ui/pilvo-dice}
 if [[ -z ${1:-} ]]; then
   cmake --preset dev >/dev/null

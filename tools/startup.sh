@@ -17,7 +17,7 @@ set -euo pipefail
 idle_only=false
 [[ "${1:-}" == --idle-only ]] && idle_only=true
 cd "$(dirname "$0")/.."
-bash tools/deps.sh valgrind time
+bash tools/deps.sh window benchmarks xvfb xauth valgrind time
 
 build=build/startup
 cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \

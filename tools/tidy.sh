@@ -3,7 +3,7 @@
 # the compile commands of a clang configure; exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh clang-14 clang-tidy-14
+bash tools/deps.sh window clang-14 clang-tidy-14
 
 build=build/tidy
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 build_only=false
 [[ "${1:-}" == --build-only ]] && build_only=true
 build=${2:-build/web}
-bash tools/deps.sh
+bash tools/deps.sh web
 # Debian's emscripten finds its JavaScript modules there, whichever node comes first on the path.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake --preset web -B "$build" >/dev/null

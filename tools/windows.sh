@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/deps.sh g++-mingw-w64-x86-64 wine wine64
+bash tools/deps.sh cmake ninja-build cross-build
 
 # Comments are stripped first: they may name what the code avoids.
 forbidden='long double|#include <random>|_distribution|#include <(unistd|pthread|dlfcn|fcntl)\.h>|#include <sys/'

@@ -121,7 +121,7 @@ TEST_F(StartOfGame, ExitShowsItsMessageOnlyOnOne) {
     sheet.Rules1Click();
     EXPECT_EQ(platform.helpShown, 1);
     sheet.About1Click();
-    EXPECT_EQ(platform.messages.back(), kAboutText);
+    EXPECT_EQ(platform.messages.back(), std::string("Pilvo Dice ") + PILVO_VERSION + ", MIT licence");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program's command line and start-up without a display, each case in an otherwise empty
-# environment: --help and --version print and exit 0 without a display; with no display to open
-# the program says so in one line on standard error and exits 1 (no abort, no core dump); a
-# platform that needs no display still starts.
+# environment: --help and --version print and exit 0 without a display; with no display to open,
+# or one named that does not answer, or a platform that does not exist, the program says why in
+# one line on standard error and exits 1 (no abort, no core dump); a platform that needs no
+# display still starts.
 # Usage: command_line_test.sh PROGRAM VERSION
 set -euo pipefail
 program=$1
@@ -11,20 +12,28 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failures=0
-# name | environment (words) | arguments | exit status | stdout (regex) | stderr lines
+# name | environment (words) | arguments | exit status | stdout (regex) | stderr (regex; one line)
+unset='^pilvo-dice: no display to open the window on'
+failed='^pilvo-dice: cannot open the window: '
+no_wayland='(Wayland display wayland-77 does not answer|no Qt platform plugin "wayland" is installed)'
 cases=(
-  "--version||--version|0|^pilvo-dice ${version//./\\.}\$|0"
-  "--help||--help|0|^Usage: pilvo-dice .*--version|0"
-  "-h||-h|0|^Usage: pilvo-dice|0"
-  "--help wins over Qt's options|DISPLAY=:12345|-style fusion --help|0|^Usage: pilvo-dice|0"
-  "no display at all|||1|^\$|1"
-  "empty DISPLAY|DISPLAY=||1|^\$|1"
-  "X11 asked for, no DISPLAY|QT_QPA_PLATFORM=xcb||1|^\$|1"
-  "Wayland then X11 asked for, neither there|QT_QPA_PLATFORM=wayland;xcb||1|^\$|1"
-  "a platform with no display starts|QT_QPA_PLATFORM=offscreen||124|^\$|"
+  "--version||--version|0|^pilvo-dice ${version//./\\.}\$|"
+  "--help||--help|0|^Usage: pilvo-dice .*--version|"
+  "-h||-h|0|^Usage: pilvo-dice|"
+  "--help wins over Qt's options|DISPLAY=:12345|-style fusion --help|0|^Usage: pilvo-dice|"
+  "no display at all|||1|^\$|$unset"
+  "empty DISPLAY|DISPLAY=||1|^\$|$unset"
+  "X11 asked for, no DISPLAY|QT_QPA_PLATFORM=xcb||1|^\$|$unset"
+  "Wayland then X11 asked for, neither there|QT_QPA_PLATFORM=wayland;xcb||1|^\$|$unset"
+  "an X display that does not answer|DISPLAY=:4321||1|^\$|${failed}X display :4321 does not answer\$"
+  "a Wayland display that does not answer|WAYLAND_DISPLAY=wayland-77 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=wayland||1|^\$|$failed$no_wayland\$"
+  "no platform of that name|QT_QPA_PLATFORM=nonesuch||1|^\$|${failed}no Qt platform plugin \"nonesuch\" is installed\$"
+  "-platform naming none|DISPLAY=:4321|-platform nonesuch|1|^\$|${failed}no Qt platform plugin \"nonesuch\" is installed\$"
+  "two platforms, neither answers|DISPLAY=:4321 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=wayland;xcb||1|^\$|$failed.*X display :4321 does not answer\$"
+  "a platform with no display starts|QT_QPA_PLATFORM=offscreen||124|^\$|-"
 )
 for case in "${cases[@]}"; do
-  IFS='|' read -r name environment arguments want_status want_out want_err_lines <<<"$case"
+  IFS='|' read -r name environment arguments want_status want_out want_err <<<"$case"
   status=0
   # shellcheck disable=SC2086 # the environment and the arguments are words
   env -i HOME="$work" $environment timeout 5 "$program" $arguments \
@@ -32,10 +41,13 @@ for case in "${cases[@]}"; do
   problems=()
   [[ $status == "$want_status" ]] || problems+=("exit status $status, expected $want_status")
   [[ $(cat "$work/out") =~ $want_out ]] || problems+=("standard output does not match $want_out")
-  if [[ -n $want_err_lines ]]; then
+  if [[ $want_err != - ]]; then
     lines=$(wc -l <"$work/err")
-    ((lines == want_err_lines)) || problems+=("$lines lines on standard error, expected $want_err_lines")
-    ((want_err_lines == 0)) || grep -q 'display' "$work/err" || problems+=("the message does not mention the display")
+    if [[ -z $want_err ]]; then
+      ((lines == 0)) || problems+=("$lines lines on standard error, expected none")
+    elif ((lines != 1)) || ! [[ $(cat "$work/err") =~ $want_err ]]; then
+      problems+=("standard error is not one line matching $want_err")
+    fi
   fi
   if ((${#problems[@]})); then
     echo "FAIL: $name: ${problems[*]}"

@@ -43,27 +43,29 @@ FAKE
 chmod +x "$work/bin/"*
 
 failures=0
-# name | extra packages | missing | unavailable | exit status | apt-get calls, ';' between
+# name | arguments | missing | unavailable | exit status | apt-get calls, ';' between
 cases=(
-  "nothing missing||||0|"
-  "a listed package missing||file||0|apt-get update -qq;apt-get install -y -qq --no-install-recommends file"
-  "an extra package missing|hello|hello||0|apt-get update -qq;apt-get install -y -qq --no-install-recommends hello"
-  "two missing, both available|hello|cmake hello||0|apt-get update -qq;apt-get install -y -qq --no-install-recommends cmake hello"
-  "a missing package with no candidate|hello|file hello|hello|1|apt-get update -qq"
+  "no argument||||2|"
+  "nothing missing|window|||0|"
+  "a group's package missing|window|cmake||0|apt-get update -qq;apt-get install -y -qq --no-install-recommends cmake"
+  "a package named beside a group|window hello|hello||0|apt-get update -qq;apt-get install -y -qq --no-install-recommends hello"
+  "two groups sharing missing packages|window web|cmake ninja-build emscripten||0|apt-get update -qq;apt-get install -y -qq --no-install-recommends cmake ninja-build emscripten"
+  "a missing package with no candidate|window hello|g++ hello|hello|1|apt-get update -qq"
+  "the window's group leaves the tests out|window|cmake libgtest-dev emscripten||0|apt-get update -qq;apt-get install -y -qq --no-install-recommends cmake"
 )
 for case in "${cases[@]}"; do
-  IFS='|' read -r name extra missing unavailable want_status want_calls <<<"$case"
+  IFS='|' read -r name args missing unavailable want_status want_calls <<<"$case"
   log=$work/apt-get.log
   : >"$log"
   status=0
-  # shellcheck disable=SC2086 # the extra packages are words
+  # shellcheck disable=SC2086 # the arguments are words
   PATH="$work/bin:$PATH" FAKE_MISSING=$missing FAKE_UNAVAILABLE=$unavailable FAKE_LOG=$log \
-    bash "$deps" $extra >"$work/out" 2>"$work/err" || status=$?
+    bash "$deps" $args >"$work/out" 2>"$work/err" || status=$?
   calls=$(paste -sd';' "$log")
   problems=()
   [[ $status == "$want_status" ]] || problems+=("exit status $status, expected $want_status")
   [[ $calls == "$want_calls" ]] || problems+=("apt-get calls \"$calls\", expected \"$want_calls\"")
-  if ((want_status != 0)); then
+  if ((want_status == 1)); then
     for p in $unavailable; do
       grep -qx "no Debian package $p" "$work/err" || problems+=("no message naming $p")
     done
