@@ -39,14 +39,19 @@ function(pilvo_read_news news_file package maintainer debian_release metainfo_ou
                                "      <description>\n        <ul>\n${items}        </ul>\n"
                                "      </description>\n    </release>\n")
         string(APPEND changelog "\n -- ${maintainer}  ${weekday}, ${day} ${month_name} ${year} "
-                                "12:00:00 +0000\n")
+                                "${time}:00 +0000\n")
         set(items "")
       endif()
       if(line STREQUAL "## end")
         break()
       endif()
-      if(NOT line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
-        message(FATAL_ERROR "${news_file}: a version's heading is \"## X.Y.Z (YYYY-MM-DD)\": ${line}")
+      if(NOT line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])( [0-2][0-9]:[0-5][0-9])?\\)$")
+        message(FATAL_ERROR "${news_file}: a version's heading is \"## X.Y.Z (YYYY-MM-DD[ HH:MM])\": ${line}")
+      endif()
+      # Two releases on one day need their times (UTC): each changelog entry must be newer.
+      set(time "12:00")
+      if(CMAKE_MATCH_5)
+        string(STRIP "${CMAKE_MATCH_5}" time)
       endif()
       set(version ${CMAKE_MATCH_1})
       set(year ${CMAKE_MATCH_2})

@@ -40,7 +40,7 @@ mv "$out/lintian.txt" "$work/"
 # The browser edition's site, under one folder named after the release.
 site=$(bash "$work/src/tools/web.sh" --build-only "$work/web" | tail -1)
 tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH" \
-    --transform="s|^\.|pilvo-dice-web-$version|" -C "$work/src/$site" -cf - . |
+    --transform="s|^\.|pilvo-dice-web-$version|" -C "$site" -cf - . |
   gzip -9n >"$out/pilvo-dice-web-$version.tar.gz"
 
 cd "$out"
