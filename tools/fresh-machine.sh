@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# The README's two commands on a brand-new Debian 12: makes a minimal system with debootstrap
-# (--variant=minbase), copies a clean clone of the current commit into it and, as root inside it,
-# runs `bash tools/play.sh` until the game's window appears on a virtual display, then
-# `bash tools/test.sh`. Exits non-zero when either fails. Needs root; uncommitted changes are not
-# part of the check.
+# The README's two commands and the released package, each on a brand-new Debian 12 made with
+# debootstrap (--variant=minbase):
+#  1. a clean clone of the current commit, where, as root, `bash tools/play.sh` runs until the
+#     game's window appears on a virtual display, then `bash tools/test.sh`; the packages and
+#     megabytes each of them installed are reported;
+#  2. on a second new system, the Debian package (the one given, or one tools/release.sh builds)
+#     installed with `apt-get install ./pilvo-dice_*.deb` as a player would: it must pull no
+#     development package and no compiler, and the installed game's window must appear.
+# Exits non-zero when any of it fails. Needs root; uncommitted changes are not part of the check.
+# Usage: tools/fresh-machine.sh [PACKAGE.deb]
 #
 # The debootstrap tarball is kept in PILVO_FRESH_CACHE (default /var/cache/pilvo-dice) so later
-# runs on the same machine only unpack it. Every mount is undone by the exit trap, and the system
-# is deleted only once nothing is mounted inside it.
+# runs on the same machine only unpack it. Every mount is undone by the exit trap, and the
+# systems are deleted only once nothing is mounted inside them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ((EUID == 0)) || { echo "fresh-machine.sh must run as root (debootstrap, mount, chroot)" >&2; exit 1; }
+deb=${1:+$(realpath "$1")}
 bash tools/deps.sh debootstrap git xvfb xdotool
 
 suite=bookworm
@@ -26,20 +32,20 @@ stage() {
   stage_start=$SECONDS
 }
 
-root=$(mktemp -d /var/tmp/pilvo-fresh.XXXXXX)
-chmod 755 "$root"  # apt downloads as its own user, which must reach the cache inside
+top=$(mktemp -d /var/tmp/pilvo-fresh.XXXXXX)
+chmod 755 "$top"  # apt downloads as its own user, which must reach the cache inside
 xvfb_pid=
 
-# Mount points under the new system, innermost first.
+# Mount points under the new systems, innermost first.
 mounts_inside() {
-  awk -v r="$root" '{ gsub(/\\040/, " ", $2) } $2 == r || index($2, r "/") == 1 { print $2 }' \
+  awk -v r="$top" '{ gsub(/\\040/, " ", $2) } index($2, r "/") == 1 { print $2 }' \
     /proc/self/mounts | sort -r
 }
-# Processes whose root directory is the new system (the game, a virtual display, ...).
+# Processes whose root directory is one of the new systems (the game, a virtual display, ...).
 kill_inside() {
   local p pids=()
   for p in /proc/[0-9]*; do
-    [[ $(readlink "$p/root" 2>/dev/null) == "$root" ]] && pids+=("${p#/proc/}")
+    [[ $(readlink "$p/root" 2>/dev/null) == "$top"/* ]] && pids+=("${p#/proc/}")
   done
   ((${#pids[@]})) || return 0
   kill "${pids[@]}" 2>/dev/null || true
@@ -47,20 +53,26 @@ kill_inside() {
   kill -KILL "${pids[@]}" 2>/dev/null || true
   sleep 0.5
 }
+stop_display() {
+  [[ -z $xvfb_pid ]] && return 0
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
+}
 cleanup() {
   local status=$?
-  [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
+  stop_display
   kill_inside
   local m
   for m in $(mounts_inside); do
     umount "$m" 2>/dev/null || umount -l "$m" || true
   done
   if [[ -n $(mounts_inside) ]]; then
-    echo "still mounted, $root is left in place:" >&2
+    echo "still mounted, $top is left in place:" >&2
     mounts_inside >&2
     exit 1
   fi
-  rm -rf --one-file-system "$root"
+  rm -rf --one-file-system "$top"
   exit "$status"
 }
 trap cleanup EXIT
@@ -76,63 +88,86 @@ if [[ ! -s $tarball ]]; then
   rm -rf "$fetch"
   mv "$tarball.part" "$tarball"
 fi
-debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$root" >/dev/null ||
-  { tail -30 "$root/debootstrap/debootstrap.log" >&2 || true; exit 1; }
-stage "debootstrap --variant=minbase $suite"
 
-# What the programs inside need from the kernel. /tmp is the host's, so X display numbers and
-# their lock files are shared with the host's X servers (they also share the abstract sockets).
-mount -t proc proc "$root/proc"
-mount -t sysfs sysfs "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-mount -t tmpfs tmpfs "$root/dev/shm"
-mount --bind /tmp "$root/tmp"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-
-git clone --quiet --no-checkout "$PWD" "$root/root/pilvo-dice"
-git -C "$root/root/pilvo-dice" checkout --quiet --detach "$commit"
-dpkg_list() { chroot "$root" dpkg-query -W -f='${Package}\n' | sort; }
-dpkg_list >"$root/root/packages-before"
-echo "Checking commit $commit in a fresh $suite ($(wc -l <"$root/root/packages-before") packages)"
-
-# As a root shell on the new machine: a clean environment, at most two build jobs.
+# A new system in the folder given, with what the programs inside need from the kernel. /tmp is
+# the host's, so X display numbers and their lock files are shared with the host's X servers
+# (they also share the abstract sockets).
+new_system() {
+  local root=$1
+  mkdir -p "$root"
+  debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$root" >/dev/null ||
+    { tail -30 "$root/debootstrap/debootstrap.log" >&2 || true; exit 1; }
+  mount -t proc proc "$root/proc"
+  mount -t sysfs sysfs "$root/sys"
+  mount --bind /dev "$root/dev"
+  mount --bind /dev/pts "$root/dev/pts"
+  mount -t tmpfs tmpfs "$root/dev/shm"
+  mount --bind /tmp "$root/tmp"
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  packages "$root" >"$root/root/packages-before"
+}
+# As a root shell on a new machine: a clean environment, at most two build jobs.
 inside() {
+  local root=$1
+  shift
   chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb CMAKE_BUILD_PARALLEL_LEVEL=2 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+    DEBIAN_FRONTEND=noninteractive PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+packages() { chroot "$1" dpkg-query -W -f='${Package}\n' | sort; }
+installed_kb() { chroot "$1" dpkg-query -W -f='${Installed-Size}\n' | awk '{ s += $1 } END { print s }'; }
+# "N packages, M MB": what was installed in a system since the list and size given.
+added_since() {
+  local root=$1 list=$2 kb=$3
+  echo "$(packages "$root" | comm -13 "$list" - | wc -l) packages, $((($(installed_kb "$root") - kb) / 1024)) MB"
 }
 
-# The play command installs, builds and starts the game; it never returns, so it runs in the
-# background on a virtual display of the host until the game's window shows up there.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/root/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $root/root/display ]] && break; sleep 0.1; done
-display=:$(cat "$root/root/display")
-inside DISPLAY="$display" bash -c 'cd /root/pilvo-dice && exec bash tools/play.sh' \
-  >"$root/root/play.log" 2>&1 &
-play_pid=$!
-window=
-for _ in $(seq 1800); do  # up to an hour: the first run installs and builds everything
-  window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Pilvo Dice$' 2>/dev/null) && break
-  kill -0 "$play_pid" 2>/dev/null || break
-  sleep 2
-done
-if [[ -z $window ]]; then
-  tail -40 "$root/root/play.log"
-  echo "FAIL: bash tools/play.sh did not show the game window on a fresh $suite" >&2
-  exit 1
-fi
+# Starts a virtual display of the host and runs COMMAND in the system ROOT on it in the background,
+# until a window named "Pilvo Dice" shows up there; fails with the command's log otherwise.
+wait_for_window() {
+  local root=$1 log=$2 what=$3
+  shift 3
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/root/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [[ -s $root/root/display ]] && break; sleep 0.1; done
+  local display=:$(cat "$root/root/display")
+  inside "$root" DISPLAY="$display" "$@" >"$log" 2>&1 &
+  local pid=$! window=
+  for _ in $(seq 1800); do  # up to an hour: the first run installs and builds everything
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Pilvo Dice$' 2>/dev/null) && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 2
+  done
+  if [[ -z $window ]]; then
+    tail -40 "$log"
+    echo "FAIL: $what did not show the game window on a fresh $suite" >&2
+    exit 1
+  fi
+  echo "PASS: $what, and the game's window appeared"
+  kill_inside
+  wait "$pid" 2>/dev/null || true
+  stop_display
+}
+
+# 1. The README's commands on a new system.
+root=$top/source
+new_system "$root"
+stage "debootstrap --variant=minbase $suite"
+git clone --quiet --no-checkout "$PWD" "$root/root/pilvo-dice"
+git -C "$root/root/pilvo-dice" checkout --quiet --detach "$commit"
+echo "Checking commit $commit in a fresh $suite ($(wc -l <"$root/root/packages-before") packages)"
+base_kb=$(installed_kb "$root")
+
+# The play command installs, builds and starts the game; it never returns.
+wait_for_window "$root" "$root/root/play.log" "bash tools/play.sh built the game" \
+  bash -c 'cd /root/pilvo-dice && exec bash tools/play.sh'
 grep '^Installing: ' "$root/root/play.log" || true
-echo "PASS: bash tools/play.sh built the game and its window appeared"
-kill_inside
-wait "$play_pid" 2>/dev/null || true
-kill "$xvfb_pid" 2>/dev/null || true
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=
+packages "$root" >"$root/root/packages-play"
+play_kb=$(installed_kb "$root")
+echo "bash tools/play.sh installed $(added_since "$root" "$root/root/packages-before" "$base_kb")"
 stage "bash tools/play.sh up to the game's window"
 
 set +e
-inside bash -c 'cd /root/pilvo-dice && bash tools/test.sh' 2>&1 | tee "$root/root/test.log" |
+inside "$root" bash -c 'cd /root/pilvo-dice && bash tools/test.sh' 2>&1 | tee "$root/root/test.log" |
   grep -E '^(Installing: |[0-9]+% tests passed|Total Test time|The following tests FAILED|[[:space:]]+[0-9]+ - )'
 status=${PIPESTATUS[0]}
 set -e
@@ -142,9 +177,30 @@ if ((status != 0)); then
   exit 1
 fi
 echo "PASS: bash tools/test.sh"
+echo "bash tools/test.sh installed $(added_since "$root" "$root/root/packages-play" "$play_kb") more;" \
+     "both together $(added_since "$root" "$root/root/packages-before" "$base_kb")"
 stage "bash tools/test.sh"
 
-dpkg_list | comm -13 "$root/root/packages-before" - >"$root/root/packages-added"
-echo "The set-up installed $(wc -l <"$root/root/packages-added") packages:"
+# 2. The released package on another new system, as a player installs it.
+if [[ -z $deb ]]; then
+  bash tools/release.sh "$top/release" | grep -v '^  '
+  deb=$(echo "$top"/release/pilvo-dice_*.deb)
+  stage "bash tools/release.sh"
+fi
+root=$top/player
+new_system "$root"
+base_kb=$(installed_kb "$root")
+cp "$deb" "$root/root/"
+inside "$root" apt-get update -qq
+inside "$root" apt-get install -y -qq "./root/$(basename "$deb")" >"$root/root/install.log" 2>&1 ||
+  { tail -30 "$root/root/install.log"; echo "FAIL: apt-get could not install $(basename "$deb")" >&2; exit 1; }
+packages "$root" | comm -13 "$root/root/packages-before" - >"$root/root/packages-added"
+echo "apt-get install ./$(basename "$deb") installed $(added_since "$root" "$root/root/packages-before" "$base_kb"):"
 fmt -w 100 "$root/root/packages-added"
+if grep -E -e '-dev$' -e '^(gcc|g\+\+|cpp|clang)(-[0-9]+)?$' "$root/root/packages-added"; then
+  echo "FAIL: installing the game pulled the development packages above" >&2
+  exit 1
+fi
+wait_for_window "$root" "$root/root/game.log" "the installed package started" /usr/games/pilvo-dice
+stage "the released package on a new $suite"
 echo "== the fresh-machine check took ${SECONDS}s in all"

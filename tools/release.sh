@@ -30,7 +30,8 @@ git -C "$work/src" archive --format=tar --prefix="pilvo-dice-$version/" HEAD |
 # The Debian package, built as a packager builds: Release, the project's defaults.
 cmake -S "$work/src" -B "$work/deb" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$work/deb" -j2 >/dev/null
-cpack -G DEB --config "$work/deb/CPackConfig.cmake" -B "$work/deb-out" >/dev/null
+cpack -G DEB --config "$work/deb/CPackConfig.cmake" -B "$work/deb-out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; exit 1; }
 cp "$work/deb-out"/pilvo-dice_*.deb "$out/"
 bash tests/install/lintian_test.sh "$out"/pilvo-dice_*.deb >"$work/lintian.out" ||
   { cat "$work/lintian.out"; echo "lintian found faults in the package" >&2; exit 1; }
@@ -38,7 +39,8 @@ head -1 "$work/lintian.out"
 mv "$out/lintian.txt" "$work/"
 
 # The browser edition's site, under one folder named after the release.
-site=$(bash "$work/src/tools/web.sh" --build-only "$work/web" | tail -1)
+site=$(bash "$work/src/tools/web.sh" --build-only "$work/web" 2>"$work/web.log" | tail -1) ||
+  { cat "$work/web.log"; exit 1; }
 tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH" \
     --transform="s|^\.|pilvo-dice-web-$version|" -C "$site" -cf - . |
   gzip -9n >"$out/pilvo-dice-web-$version.tar.gz"
