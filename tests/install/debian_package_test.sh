@@ -22,6 +22,8 @@ check_field Section '^games$'
 check_field Maintainer '.+'
 check_field Depends 'libqt6widgets6'
 check_field Version '^[0-9.]+-[0-9]+$'
+# A player's install pulls run-time libraries only.
+[[ ! $(dpkg-deb -f "$deb" Depends) =~ -dev ]] || { echo "FAIL: Depends names a development package" >&2; exit 1; }
 
 dpkg-deb -x "$deb" "$out/root"
 for file in usr/games/pilvo-dice usr/share/doc/pilvo-dice/copyright \
