@@ -154,6 +154,17 @@ TEST_F(Bets, KindNineShowsOnlyItsOwnRow) {
     }
 }
 
+TEST_F(Bets, ANewGameOffersTheBaseRates) {
+    // Written out here, not read from the catalogue, so one wrong figure there fails.
+    const std::array<std::array<std::int32_t, kKinds>, kCategories> base{{
+        {100, 100, 120, 120, 75, 150, 86, 86, 120, 300},
+        {67, 67, 67, 67, 90, 90, 90, 90, 90, 164},
+        {60, 300, 200, 200, 100, 200, 200, 180, 69, 900},
+    }};
+    EXPECT_EQ(sheet.state().rates, base);
+    EXPECT_EQ(sheet.state().baseRates, base);
+}
+
 TEST_F(Bets, AmountBoundIsTheMoneyTheOtherAmountsLeave) {
     sheet.BetAmt1.focusIn();
     sheet.BetAmt1.edit("5000");

@@ -40,6 +40,9 @@ TEST_F(HouseChoice, PicksTheDiePayingLeastEarliestOnATie) {
         {{2, 3, 3}, 1, "Boss 2 will add one to the lower dice.  Press OK"},  // 2, 2, 2
         {{5, 5, 1}, 3, "Boss 1 will reduce your gain or loss by half.  Press OK"},  // 4, 4, -5
         {{3, 5, 4}, 2, "Boss 5 will reduce your gain or loss by a quarter.  Press OK"},
+        // A 6 is worth the mean of a rethrow, 5, not what the dice on the table would pay.
+        {{1, 1, 6}, 1, "Boss 1 will reduce your gain or loss by half.  Press OK"},  // 1, 1, 5
+        {{1, 6, 4}, 3, "Boss 4 will add one to both dice.  Press OK"},  // 11, 5, 2
     };
     for (const Case& c : cases) {
         throwFor(c.faces);

@@ -50,6 +50,20 @@ TEST_F(PlayerInputs, ARoundIsPlayedByButtonAndDie) {
     EXPECT_EQ(platform.messages.size(), 1U);
 }
 
+TEST_F(PlayerInputs, EveryListAndEveryDieIsReached) {
+    for (int list = 1; list <= 3; ++list) {
+        EXPECT_TRUE(apply(in(Kind::Pick, {}, list, 4))) << "list " << list;
+        EXPECT_EQ(sheet.betList(list).selected, 4) << "list " << list;
+    }
+    for (int die = 1; die <= 3; ++die) {
+        sheet.New1Click();
+        queueFaces(platform, {2, 6, 5});
+        ASSERT_TRUE(apply(in(Kind::Button)));
+        EXPECT_TRUE(apply(in(Kind::Die, {}, die))) << "die " << die;
+        EXPECT_TRUE(sheet.die(die).isBoss()) << "die " << die;
+    }
+}
+
 TEST_F(PlayerInputs, InputNamingNothingIsRefusedAndChangesNothing) {
     const PlayerInput refused[] = {
         in(Kind::Pick, {}, 0, 1),  in(Kind::Pick, {}, 4, 1),            in(Kind::Die, {}, 0),

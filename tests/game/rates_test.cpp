@@ -117,6 +117,18 @@ TEST_F(Adapt, PenaltiesLowerTheUsedKindsOnceForEachRound) {
     EXPECT_EQ(sheet.Bet1.selected, 0) << "the lists are rebuilt";
 }
 
+TEST_F(Adapt, ThisRoundsPenaltyIsAShareOfTheMoneyBeforeIt) {
+    // 1000 of 1990 staked on the total "Even" and lost: 990 after the round.
+    from(sheet).mood(0).baseRates().recorded({1, 0, 0}, {10, 10, 10}, 0, 1990).previousRound(1990)
+        .money(990, 51000).applyTo(sheet);
+    stakes({0, 0, 0}, {1000, 1, 1});
+    sheet.RateEvaluation();
+    // Mood 9 - 5, then t = 30/1990 * 1990/1002 = 0: h = 3, so 7 and J = 113.
+    ASSERT_EQ(sheet.state().mood, 7);
+    // 100 * 1000 / 1990 = 50 off, then 5 (a share of the 990 left would take 101).
+    EXPECT_EQ(sheet.state().rates[0][0], (100 - 50 - 5) * 113 / 100);
+}
+
 TEST_F(Adapt, AGainOfAQuarterOfTheStakesCostsFifteen) {
     struct Case {
         Money savedGain, gain;

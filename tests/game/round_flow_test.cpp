@@ -199,5 +199,29 @@ TEST_F(RoundFlow, AThrowCommitsAnAmountStillBeingTyped) {
     EXPECT_EQ(sheet.BetAmt2.text(), "1970");
 }
 
+// Typed with the focus, or dropped in without it as a drag or assistive technology does.
+TEST_F(RoundFlow, AThrowCommitsAnExpectedValueStillBeingEdited) {
+    struct Case {
+        int list;
+        SpinField Tsheet::*field;
+        const char* name;
+        const char* held;  // the field's upper bound
+    };
+    const Case cases[] = {{1, &Tsheet::Value1, "Value1", "12"}, {2, &Tsheet::Value2, "Value2", "6"},
+                          {3, &Tsheet::Value3a, "Value3a", "6"}, {3, &Tsheet::Value3b, "Value3b", "6"}};
+    for (const Case& c : cases) {
+        for (bool focused : {true, false}) {
+            sheet.New1Click();
+            sheet.pickBet(c.list, 9);
+            SpinField& field = sheet.*c.field;
+            if (focused) field.focusIn();
+            field.edit("99");
+            throwFaces(sheet, platform, 2, 3, 5);
+            EXPECT_EQ(field.text(), c.held) << c.name << (focused ? " typed" : " dropped");
+            if (focused) field.focusOut();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pilvo::testing
