@@ -66,7 +66,19 @@ export class GameWindow {
   buildLists() {
     LISTS.forEach((id, i) => {
       const list = document.getElementById(id);
-      list.addEventListener('change', () => this.send('pick', i + 1, list.selectedIndex));
+      const pick = () => this.send('pick', i + 1, list.selectedIndex);
+      // Every pick counts, also of the entry the list already shows, which fires no change. A pick
+      // made in the open list ends with a click the browser sends the list itself, with no press
+      // before it (detail 0), just after the change when there is one.
+      let changed = false;
+      list.addEventListener('change', () => {
+        changed = true;
+        setTimeout(() => { changed = false; });
+        pick();
+      });
+      list.addEventListener('click', (event) => {
+        if (event.detail === 0 && !changed) pick();
+      });
     });
   }
 

@@ -95,13 +95,25 @@ def press_keys(driver, *keys, alt=False):
     chain.perform()
 
 
+def pick(driver, list_element, entry):
+    """Picks an entry with the mouse; the entry the list already shows is picked again from the
+    keyboard, the list opened with Alt+Down and the entry taken with Enter, since a click on the
+    option the list shows sends no event at all in Chromium's driver."""
+    if list_element.get_property("selectedIndex") != entry:
+        Select(list_element).select_by_index(entry)
+        return
+    driver.execute_script("arguments[0].focus()", list_element)
+    ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ARROW_DOWN).key_up(Keys.ALT).perform()
+    ActionChains(driver).send_keys(Keys.ENTER).perform()
+
+
 KEYS = {"up": Keys.ARROW_UP, "down": Keys.ARROW_DOWN, "1": "1", "2": "2", "3": "3"}
 
 
 def play(driver, action, target, rest):
     """One line of a replay script, done as a player does it."""
     if action == "pick":
-        Select(element(driver, target)).select_by_index(int(rest))
+        pick(driver, element(driver, target), int(rest))
     elif action == "type":
         field = element(driver, target)
         field.click()
