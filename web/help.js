@@ -247,9 +247,9 @@ class HelpWindow {
 
 async function loadStyle() {
   const link = el('link', { rel: 'stylesheet', href: 'help.css' });
-  const loaded = new Promise((resolve) => {
+  const loaded = new Promise((resolve, reject) => {
     link.addEventListener('load', resolve);
-    link.addEventListener('error', resolve);
+    link.addEventListener('error', () => reject(new Error('help.css did not load')));
   });
   document.head.append(link);
   await loaded;
@@ -258,11 +258,14 @@ async function loadStyle() {
 // The window, once its topics are read; a missing contents file is told as the desktop tells it.
 export async function createHelp({ showMessage, onClose }) {
   let topics;
+  const style = loadStyle();
+  style.catch(() => {});  // told below, once the topics are read
   try {
-    [topics] = await Promise.all([loadTopics(), loadStyle()]);
+    topics = await loadTopics();
   } catch {
     await showMessage(`The help file ${HELP_DIR}contents.txt could not be found.`);
     throw new Error('no help');
   }
+  await style;
   return new HelpWindow(topics, onClose);
 }

@@ -1,5 +1,6 @@
 // Start-up: loads the game, gives it the page's services, shows its first view with the focus on
 // the first list, and routes the player's input to it one piece at a time.
+import { failedFile, tellLoadFailure } from './load_failure.js';
 import { GameWindow } from './window.js';
 
 let game = null;
@@ -71,6 +72,9 @@ async function openHelp() {
   } catch (error) {
     help = null;
     console.error('Pilvo Dice: help failed', error);
+    // A missing contents file has been told already; any other file the help needs is told here.
+    const file = failedFile(error);
+    if (file) await showMessage(`The help could not be opened: its file ${file} did not load.`);
   }
 }
 
@@ -128,28 +132,14 @@ function keyDown(event) {
   }
 }
 
-function loadFailed(error) {
-  console.error('Pilvo Dice: the game could not be loaded', error);
-  const line = document.getElementById('load-error');
-  line.textContent = 'Pilvo Dice could not start: its WebAssembly did not load.';
-  line.hidden = false;
-  document.getElementById('window').hidden = true;
-  document.body.dataset.error = 'true';
-}
-
 function seedFromUrl() {
   const seed = new URLSearchParams(location.search).get('seed');
   return seed !== null && /^\d+$/.test(seed) ? BigInt(seed) : undefined;
 }
 
 async function start() {
-  try {
-    const { loadGame } = await import('./core.js');
-    game = await loadGame({ seed: seedFromUrl(), ...platform });
-  } catch (error) {
-    loadFailed(error);
-    return;
-  }
+  const { loadGame } = await import('./core.js');
+  game = await loadGame({ seed: seedFromUrl(), ...platform });
   // The live window takes the place of the picture of it the page opened with.
   const template = document.getElementById('window-template');
   const live = template.content.firstElementChild.cloneNode(true);
@@ -179,4 +169,4 @@ async function start() {
   document.body.dataset.ready = 'true';
 }
 
-start();
+start().catch(tellLoadFailure);

@@ -2,7 +2,9 @@
 in headless Chromium with real clicks and keys, opens with every control at the desktop window's
 place and with its hint, then plays a replay script step by step; after each step every label,
 list entry, field, die, the button, the status line, the level's check mark and every message must
-read exactly as the native replay of the same script prints them. Help Topics opens in the page."""
+read exactly as the native replay of the same script prints them. Help Topics opens in the page.
+The page runs under its own strict content security policy, unbroken, and a file of its own that
+does not arrive is told to the player."""
 import argparse
 import difflib
 import pathlib
@@ -95,6 +97,62 @@ def check_opening_look(driver, url, markup):
     return [f"the opening window in web/index.html does not look like the live one: see {folder}"]
 
 
+STRICT_SCRIPTS = {"'self'", "'wasm-unsafe-eval'"}
+
+
+def check_policy(driver):
+    """The page declares a policy that lets scripts come only from the site, and nothing broke it."""
+    policy = driver.execute_script(
+        "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]')?.content ?? ''")
+    directives = {d.split()[0]: set(d.split()[1:]) for d in policy.split(";") if d.strip()}
+    problems = []
+    if directives.get("script-src") != STRICT_SCRIPTS:
+        problems.append(f"the page's policy allows scripts {directives.get('script-src')}, not {STRICT_SCRIPTS}")
+    problems += [f"content security policy: {v}" for v in page.policy_violations(driver)]
+    return problems
+
+
+# A file of the site kept from the page, what the player then does, and what the player is told.
+MISSING_FILES = [
+    ("core.js", None, "Pilvo Dice could not start: its file core.js did not load. Reload the page to try again."),
+    ("menus.js", None, "Pilvo Dice could not start: its file menus.js did not load. Reload the page to try again."),
+    ("pilvo_core.wasm", None, "Pilvo Dice could not start: one of its files could not be loaded or run. Reload the page to try again."),
+    ("help.js", "Rules1", "The help could not be opened: its file help.js did not load."),
+    ("help.css", "Rules1", "The help could not be opened: its file help.css did not load."),
+    ("help/contents.txt", "Rules1", "The help file help/contents.txt could not be found."),
+]
+
+LOAD_ERROR = """
+const line = document.getElementById('load-error');
+return document.body.dataset.error === 'true' && line.checkVisibility() ? line.textContent : null;
+"""
+
+
+def check_missing_files(url):
+    """A file of the page's own that does not arrive is told to the player, not only to the console."""
+    problems = []
+    with page.chromium() as driver:
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        for file, action, expected in MISSING_FILES:
+            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [f"{url}{file}"]})
+            driver.get(f"{url}?seed=1")
+            if action is None:
+                told = page.wait_until(lambda: driver.execute_script(LOAD_ERROR), f"the note that {file} is missing")
+            else:
+                page.wait_until(lambda: driver.execute_script("return document.body.dataset.ready === 'true'"),
+                                "the page's first complete frame")
+                page.play(driver, "menu", action, "")
+                # The help loads on its own, not as the game's input: its message comes when it comes.
+                page.wait_until(lambda: driver.execute_script("return document.getElementById('message').open"),
+                                f"a message that {file} is missing")
+                told = page.close_messages(driver)[0]
+            if told != expected:
+                problems.append(f"without {file} the page says {told!r}, not {expected!r}")
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ("--site", "--replay", "--script", "--layout", "--help-dir", "--page-source"):
@@ -122,8 +180,10 @@ def main():
                 break
         print(f"played {len(steps)} steps of {args.script}")
         problems += check_help(driver, pathlib.Path(args.help_dir))
+        problems += check_policy(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE" and "favicon" not in e["message"]]
         problems += [f"browser console: {e['message']}" for e in errors]
+        problems += check_missing_files(url)
     for problem in problems:
         print("FAIL:", problem)
     return 1 if problems else 0

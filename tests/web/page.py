@@ -44,6 +44,21 @@ def serve(site):
         server.server_close()
 
 
+# Every breach of the page's content security policy, kept for the tab's whole visit.
+WATCH_POLICY = """
+document.addEventListener('securitypolicyviolation', (event) => {
+  const seen = JSON.parse(sessionStorage.getItem('policy-violations') ?? '[]');
+  seen.push(`${event.effectiveDirective} blocked ${event.blockedURI || 'inline code'} in ${event.sourceFile}:${event.lineNumber}`);
+  sessionStorage.setItem('policy-violations', JSON.stringify(seen));
+});
+"""
+
+
+def policy_violations(driver):
+    """The breaches of the content security policy in this tab on the page's site so far."""
+    return driver.execute_script("return JSON.parse(sessionStorage.getItem('policy-violations') ?? '[]')")
+
+
 @contextlib.contextmanager
 def chromium(scale=1):
     """Headless Chromium with a profile of its own, removed afterwards."""
@@ -57,6 +72,7 @@ def chromium(scale=1):
         options.add_argument(arg)
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                               options=options)
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_POLICY})
     try:
         yield driver
     finally:
@@ -76,8 +92,11 @@ def wait_until(condition, what, timeout=20):
 
 def open_game(driver, url, seed):
     driver.get(f"{url}?seed={seed}")
-    wait_until(lambda: driver.execute_script("return document.body.dataset.ready === 'true'"),
-               "the page's first complete frame")
+    outcome = wait_until(lambda: driver.execute_script(
+        "return document.body.dataset.ready ? 'ready' : document.body.dataset.error && "
+        "document.getElementById('load-error').textContent"), "the page's first complete frame")
+    if outcome != "ready":
+        raise AssertionError(f"the page did not start: {outcome} {policy_violations(driver)}")
 
 
 def element(driver, name):
