@@ -86,6 +86,8 @@ def main():
         with page.serve(site) as url, page.chromium() as driver:
             driver.execute_cdp_cmd("Network.enable", {})
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            # Every load is a first one: the site kept for offline play is not used.
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
             page.open_game(driver, url, 1)
             sizes = transferred(driver, site)
             game_times, plain_times, ready_times = [], [], []

@@ -167,6 +167,14 @@ async function start() {
   menus = new MenuBar(runMenuItem, () => gameWindow.focus.restore());
   menus.showLevels(gameWindow.view.levels);
   document.body.dataset.ready = 'true';
+  keepForOffline();
+}
+
+// The site is kept in the browser for play without the network, once the game has started, so
+// that the copying never holds the start back. A browser that cannot keep it plays on as it is.
+function keepForOffline() {
+  navigator.serviceWorker?.register('service_worker.js')
+    .catch((error) => console.warn('Pilvo Dice: the game is not kept for offline play', error));
 }
 
 start().catch(tellLoadFailure);

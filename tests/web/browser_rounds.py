@@ -9,6 +9,7 @@ import argparse
 import difflib
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -37,6 +38,25 @@ def places(layout_source):
 
 def normalised(message):
     return "\n".join(line.strip() for line in message.strip().split("\n"))
+
+
+def play_steps(driver, steps, play=page.play):
+    """Plays the replay's steps on the page; after each, the page must show what the rules show."""
+    problems = []
+    for head, expected_messages, expected in steps:
+        action, target, *rest = head.split(" ", 2) + [""]
+        if action != "seed":
+            play(driver, action, target, rest[0])
+        messages = page.close_messages(driver)
+        shown = page.snapshot(driver)
+        if [normalised(m) for m in messages] != [normalised(m) for m in expected_messages]:
+            problems.append(f"after '{head}' the page said {messages}, the rules {expected_messages}")
+        if shown != expected:
+            diff = "\n".join(difflib.unified_diff(expected, shown, "rules", "page", lineterm="", n=0))
+            problems.append(f"after '{head}' the page shows:\n{diff}")
+        if len(problems) > 8:
+            break
+    return problems
 
 
 def check_opening(driver, layout):
@@ -134,6 +154,7 @@ def check_missing_files(url):
     with page.chromium() as driver:
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         for file, action, expected in MISSING_FILES:
             driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [f"{url}{file}"]})
             driver.get(f"{url}?seed=1")
@@ -153,6 +174,71 @@ def check_missing_files(url):
     return problems
 
 
+# One round played from the start: the player's boss chosen and the bets settled.
+ONE_ROUND = ["click Button1", "click Dice1", "click Button1"]
+
+
+def one_round(replay, seed):
+    with tempfile.NamedTemporaryFile("w", suffix=".script") as script:
+        script.write("\n".join([f"seed {seed}", *ONE_ROUND]) + "\n")
+        script.flush()
+        return replay_steps(replay, script.name)
+
+
+KEPT_SITE = "return navigator.serviceWorker.getRegistration().then((r) => Boolean(r?.active))"
+NEW_VERSION = '<meta name="version" content="next">'
+
+
+def check_installed_offline(built_site, replay, help_dir):
+    """The page installs as an app; after a first visit it starts, plays a round and opens its help
+    with the server gone; a new version served later is taken on the visit after the one that
+    found it."""
+    problems = []
+    seed = 7
+    site = pathlib.Path(tempfile.mkdtemp(prefix="pilvo-site-")) / "site"
+    shutil.copytree(built_site, site)
+    with page.chromium() as driver:
+        with page.serve(site) as url:
+            page.open_game(driver, url, seed)
+            errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+            problems += [f"Chromium cannot install the page: {e['errorId']} {e['errorArguments']}" for e in errors]
+            page.wait_until(lambda: driver.execute_script(
+                "return navigator.serviceWorker.getRegistration().then((r) => Boolean(r?.active))"),
+                "the site kept for offline play")
+        try:
+            page.open_game(driver, url, seed)
+        except AssertionError as error:
+            return problems + [f"offline: {error}"]
+        problems += [f"offline: {p}" for p in play_steps(driver, one_round(replay, seed))]
+        problems += check_help(driver, help_dir)
+        problems += check_next_version(driver, site, url)
+    shutil.rmtree(site.parent, ignore_errors=True)
+    return problems
+
+
+def check_next_version(driver, site, url):
+    """A changed site changes its service worker; the browser finds it on a visit, which goes on
+    with the version it started with, and the next visit shows the new one."""
+    index = site / "index.html"
+    index.write_text(index.read_text().replace("<title>", NEW_VERSION + "\n<title>"))
+    worker = site / "service_worker.js"
+    worker.write_text(worker.read_text().replace("const VERSION = '", "const VERSION = 'next-"))
+    shows_new = "return document.querySelector('meta[name=version]') !== null"
+    with page.serve(site, int(url.rsplit(":", 1)[1].strip("/"))):
+        page.open_game(driver, url, 1)
+        if driver.execute_script(shows_new):
+            return ["a new version of the site was shown before the browser could have found it"]
+        page.wait_until(lambda: driver.execute_script(
+            "return caches.keys().then((names) => names.length === 1 && names[0].startsWith('pilvo-dice-next-'))"),
+            "the new version kept in place of the old")
+        if driver.execute_script(shows_new):
+            return ["the visit that found a new version changed to it"]
+        page.open_game(driver, url, 1)
+        if not driver.execute_script(shows_new):
+            return ["the visit after a new version was found still shows the old one"]
+    return []
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ("--site", "--replay", "--script", "--layout", "--help-dir", "--page-source"):
@@ -165,25 +251,14 @@ def main():
         problems += check_opening_copy(driver, url, args.page_source)
         page.open_game(driver, url, seed)
         problems += check_opening(driver, places(args.layout))
-        for head, expected_messages, expected in steps:
-            action, target, *rest = head.split(" ", 2) + [""]
-            if action != "seed":
-                page.play(driver, action, target, rest[0])
-            messages = page.close_messages(driver)
-            shown = page.snapshot(driver)
-            if [normalised(m) for m in messages] != [normalised(m) for m in expected_messages]:
-                problems.append(f"after '{head}' the page said {messages}, the rules {expected_messages}")
-            if shown != expected:
-                diff = "\n".join(difflib.unified_diff(expected, shown, "rules", "page", lineterm="", n=0))
-                problems.append(f"after '{head}' the page shows:\n{diff}")
-            if len(problems) > 8:
-                break
+        problems += play_steps(driver, steps)
         print(f"played {len(steps)} steps of {args.script}")
         problems += check_help(driver, pathlib.Path(args.help_dir))
         problems += check_policy(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE" and "favicon" not in e["message"]]
         problems += [f"browser console: {e['message']}" for e in errors]
         problems += check_missing_files(url)
+    problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
     for problem in problems:
         print("FAIL:", problem)
     return 1 if problems else 0
