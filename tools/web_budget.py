@@ -72,6 +72,36 @@ def screenshots(site, out_dir):
             window = driver.execute_script("return document.getElementById('window') || document.body")
             window.screenshot(str(out_dir / f"web-{scale}x.png"))
             print(f"saved {out_dir / f'web-{scale}x.png'}")
+    phone_screenshots(site, out_dir)
+
+
+def save_screen(driver, path):
+    driver.save_screenshot(str(path))
+    print(f"saved {path}")
+
+
+# The page on a phone held upright (360 x 740 CSS pixels at twice the density), as a finger plays it.
+def phone_screenshots(site, out_dir):
+    with page.serve(site) as url, page.chromium() as driver:
+        page.phone(driver, 360, 740)
+        page.open_game(driver, url, 44)
+        save_screen(driver, out_dir / "web-phone-opening.png")
+        page.play_by_touch(driver, "click", "Button1", "")
+        page.settle(driver)
+        driver.execute_script("window.scrollTo(0, 0)")
+        save_screen(driver, out_dir / "web-phone-thrown.png")
+        page.tap(driver, page.element(driver, "Game1"))
+        page.wait_until(lambda: page.element(driver, "New1").is_displayed(), "the Game menu")
+        save_screen(driver, out_dir / "web-phone-menu.png")
+        page.tap(driver, page.element(driver, "Game1"))
+        page.play_by_touch(driver, "menu", "Rules1", "")
+        page.wait_until(lambda: driver.execute_script("return document.getElementById('help').open"), "the help")
+        save_screen(driver, out_dir / "web-phone-help.png")
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        save_screen(driver, out_dir / "web-phone-dark-help.png")
+        page.open_game(driver, url, 44)
+        save_screen(driver, out_dir / "web-phone-dark.png")
 
 
 def main():

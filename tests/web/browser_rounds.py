@@ -40,14 +40,14 @@ def normalised(message):
     return "\n".join(line.strip() for line in message.strip().split("\n"))
 
 
-def play_steps(driver, steps, play=page.play):
+def play_steps(driver, steps, play=page.play, press=lambda button: button.click()):
     """Plays the replay's steps on the page; after each, the page must show what the rules show."""
     problems = []
     for head, expected_messages, expected in steps:
         action, target, *rest = head.split(" ", 2) + [""]
         if action != "seed":
             play(driver, action, target, rest[0])
-        messages = page.close_messages(driver)
+        messages = page.close_messages(driver, press)
         shown = page.snapshot(driver)
         if [normalised(m) for m in messages] != [normalised(m) for m in expected_messages]:
             problems.append(f"after '{head}' the page said {messages}, the rules {expected_messages}")
@@ -178,9 +178,9 @@ def check_missing_files(url):
 ONE_ROUND = ["click Button1", "click Dice1", "click Button1"]
 
 
-def one_round(replay, seed):
+def one_round(replay, seed, before=()):
     with tempfile.NamedTemporaryFile("w", suffix=".script") as script:
-        script.write("\n".join([f"seed {seed}", *ONE_ROUND]) + "\n")
+        script.write("\n".join([f"seed {seed}", *before, *ONE_ROUND]) + "\n")
         script.flush()
         return replay_steps(replay, script.name)
 
@@ -239,6 +239,64 @@ def check_next_version(driver, site, url):
     return []
 
 
+# The controls a finger uses, each to be at least 44 x 44 px and wholly on the screen's width.
+CONTROLS_ON_SCREEN = r"""
+const controls = [...document.querySelectorAll(
+  '#window :is(select, input, button, .die, .menu-title, .menu .item), dialog[open] :is(button, input, select)')]
+  .filter((e) => e.checkVisibility());
+const width = document.documentElement.clientWidth;
+const problems = controls.flatMap((e) => {
+  const r = e.getBoundingClientRect();
+  const name = e.id || e.textContent.trim();
+  return [
+    ...(r.width < 44 || r.height < 44 ? [`${name} is ${Math.round(r.width)} x ${Math.round(r.height)} px`] : []),
+    ...(r.left < 0 || r.right > width ? [`${name} lies outside the screen (${Math.round(r.left)}..${Math.round(r.right)})`] : []),
+  ];
+});
+if (document.documentElement.scrollWidth > width) problems.push(`the page scrolls sideways (${document.documentElement.scrollWidth} px)`);
+const small = [...document.querySelectorAll('#window *, dialog[open] *')].filter((e) => e.checkVisibility()
+  && [...e.childNodes].some((n) => n.nodeType === 3 && n.data.trim()) && parseFloat(getComputedStyle(e).fontSize) < 16);
+problems.push(...small.slice(0, 3).map((e) => `${e.id || e.localName} "${e.textContent.trim().slice(0, 20)}" has text of ${getComputedStyle(e).fontSize}`));
+return [controls.length, problems];
+"""
+
+
+def controls_on_screen(driver, where):
+    count, problems = driver.execute_script(CONTROLS_ON_SCREEN)
+    if count < 10:
+        problems.append(f"only {count} controls to be seen")
+    return [f"phone, {where}: {p}" for p in problems]
+
+
+# Widths of phones held upright, from the narrowest the page serves to just below the window's.
+PHONE_SIZES = [(360, 740), (390, 844), (525, 900)]
+
+
+def check_phone(site, replay):
+    """On a phone the page lays its controls out for a finger: at every width from 360 px every
+    control is on the screen and big enough, the menus and the help too, and a whole round plays
+    by touch as the rules play it."""
+    problems = []
+    seed = 44
+    with page.serve(site) as url, page.chromium() as driver:
+        for width, height in PHONE_SIZES:
+            page.phone(driver, width, height)
+            page.open_game(driver, url, seed)
+            problems += controls_on_screen(driver, f"{width} px")
+        page.phone(driver, *PHONE_SIZES[0])
+        page.open_game(driver, url, seed)
+        page.tap(driver, page.element(driver, "Game1"))
+        page.wait_until(lambda: page.element(driver, "New1").is_displayed(), "the Game menu")
+        problems += controls_on_screen(driver, "Game menu open")
+        page.tap(driver, page.element(driver, "Game1"))
+        steps = one_round(replay, seed, ["pick Bet1 9", "click Value1-up", "click BetAmt2-up"])
+        problems += [f"phone: {p}" for p in play_steps(driver, steps, page.play_by_touch, lambda b: page.tap(driver, b))]
+        page.play_by_touch(driver, "menu", "Rules1", "")
+        page.wait_until(lambda: driver.execute_script("return document.getElementById('help').open"), "the help")
+        problems += [p for p in controls_on_screen(driver, "help open") if "only" not in p]
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ("--site", "--replay", "--script", "--layout", "--help-dir", "--page-source"):
@@ -259,6 +317,7 @@ def main():
         problems += [f"browser console: {e['message']}" for e in errors]
         problems += check_missing_files(url)
     problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
+    problems += check_phone(args.site, args.replay)
     for problem in problems:
         print("FAIL:", problem)
     return 1 if problems else 0

@@ -170,12 +170,12 @@ def settle(driver):
     return wait_until(outcome, "the page to handle the input") == "message"
 
 
-def close_messages(driver):
+def close_messages(driver, press=lambda button: button.click()):
     """Closes every message the step opened, one after another, and returns their texts."""
     texts = []
     while settle(driver):
         texts.append(driver.execute_script("return document.getElementById('message-text').innerText"))
-        element(driver, "message-ok").click()
+        press(element(driver, "message-ok"))
         if len(texts) > 5:
             raise AssertionError(f"messages keep opening: {texts}")
     return texts
@@ -270,3 +270,32 @@ def with_opening_window(html, markup):
     start = html.index(OPENING_BEGIN) + len(OPENING_BEGIN)
     end = html.index(OPENING_END)
     return html[:start] + markup + "\n" + html[end:]
+
+
+def phone(driver, width, height):
+    """Chromium's emulation of a phone held upright, with touch."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+
+def tap(driver, target):
+    """A finger's tap in the middle of an element, scrolled into view first."""
+    x, y = driver.execute_script(
+        "arguments[0].scrollIntoView({block: 'center'}); const r = arguments[0].getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2]", target)
+    point = [{"x": x, "y": y}]
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def play_by_touch(driver, action, target, rest):
+    """A line of a replay script done by a finger: taps on the controls and the menus."""
+    if action == "click":
+        tap(driver, element(driver, target))
+    elif action == "menu":
+        tap(driver, element(driver, MENU_OF_ITEM[target]))
+        wait_until(lambda: element(driver, target).is_displayed(), f"the menu holding {target}")
+        tap(driver, element(driver, target))
+    else:
+        play(driver, action, target, rest)
