@@ -297,6 +297,78 @@ def check_phone(site, replay):
     return problems
 
 
+# The colours the page draws, as [background, text] where it matters.
+COLOURS = r"""
+const colour = (e, p) => getComputedStyle(e)[p];
+const byId = (id) => document.getElementById(id);
+const label = [...document.querySelectorAll('#client .label')].filter((e) => e.checkVisibility());
+return {
+  page: [colour(document.documentElement, 'backgroundColor'), colour(document.body, 'color')],
+  menubar: [colour(byId('menubar'), 'backgroundColor'), colour(byId('Game1'), 'color')],
+  menu: [colour(byId('Game1-menu'), 'backgroundColor'), colour(byId('New1'), 'color')],
+  status: [colour(byId('Stat'), 'backgroundColor'), colour(byId('Stat'), 'color')],
+  message: [colour(byId('message'), 'backgroundColor'), colour(byId('message-text'), 'color')],
+  table: [colour(byId('client'), 'backgroundColor')],
+  die: [colour(byId('Dice2'), 'backgroundColor'), colour(byId('Dice2').querySelector('.top'), 'fill')],
+  labels: label.map((e) => [e.id, colour(e, 'color')]),
+};
+"""
+
+
+def rgb(css):
+    return [int(v) for v in re.findall(r"\d+", css)[:3]]
+
+
+def luminance(css):
+    """Relative luminance by the WCAG formula."""
+    channels = [c / 255 for c in rgb(css)]
+    linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(a, b):
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def colours(driver, url, scheme, contrast_wish):
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+        {"name": "prefers-color-scheme", "value": scheme}, {"name": "prefers-contrast", "value": contrast_wish}]})
+    page.open_game(driver, url, 44)
+    # Every label shown, the disabled ones too: a round with the expected values, its boss the player's.
+    for action, target, rest in (("pick", "Bet1", "9"), ("pick", "Bet3", "9"), ("click", "Button1", ""),
+                                 ("click", "Dice1", ""), ("click", "Button1", "")):
+        page.play(driver, action, target, rest)
+        page.close_messages(driver)
+    driver.execute_script("document.getElementById('Game1-menu').hidden = false;"
+                          "document.getElementById('message').show()")
+    return driver.execute_script(COLOURS)
+
+
+def check_looks(url):
+    """Dark mode darkens everything around the table, which keeps its green and its dice; with more
+    contrast every text on the green reaches 4.5:1."""
+    problems = []
+    with page.chromium() as driver:
+        light = colours(driver, url, "light", "no-preference")
+        dark = colours(driver, url, "dark", "no-preference")
+        for part in ("page", "menubar", "menu", "status", "message"):
+            background, text = dark[part]
+            if luminance(background) > 0.05 or contrast(background, text) < 7:
+                problems.append(f"dark mode: the {part} is {background} with text {text}")
+        for part in ("table", "die"):
+            if dark[part] != light[part]:
+                problems.append(f"dark mode: the {part} looks {dark[part]}, not {light[part]}")
+        more = colours(driver, url, "light", "more")
+        table = more["table"][0]
+        for name, text in more["labels"]:
+            if contrast(table, text) < 4.5:
+                problems.append(f"more contrast: {name} is {text} on {table}, {contrast(table, text):.2f}:1")
+        if len(more["labels"]) < 10:
+            problems.append(f"more contrast: only {len(more['labels'])} labels to be seen")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ("--site", "--replay", "--script", "--layout", "--help-dir", "--page-source"):
@@ -318,6 +390,8 @@ def main():
         problems += check_missing_files(url)
     problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
     problems += check_phone(args.site, args.replay)
+    with page.serve(args.site) as url:
+        problems += check_looks(url)
     for problem in problems:
         print("FAIL:", problem)
     return 1 if problems else 0
