@@ -137,28 +137,39 @@ function seedFromUrl() {
   return seed !== null && /^\d+$/.test(seed) ? BigInt(seed) : undefined;
 }
 
+// Lets the browser handle what waits (a tap, a frame) between the steps of the start, so that
+// none of them holds it up for long.
+function nextTask() {
+  return new Promise((resolve) => setTimeout(resolve));
+}
+
 async function start() {
   const { loadGame } = await import('./core.js');
   game = await loadGame({ seed: seedFromUrl(), ...platform });
-  // The live window takes the place of the picture of it the page opened with.
+  await nextTask();
+  // The live window is built out of sight before the picture of it the page opened with, whose
+  // place it takes once it shows the game's first view.
   const template = document.getElementById('window-template');
   const live = template.content.firstElementChild.cloneNode(true);
+  live.hidden = true;
   const opening = document.getElementById('window');
-  if (opening) opening.replaceWith(live);
-  else template.before(live);
+  (opening ?? template).before(live);
   gameWindow = new GameWindow({
     send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c), dieShape: game.dieShape(),
   });
   gameWindow.setTooltips(tooltips);
   document.addEventListener('keydown', keyDown);
   document.getElementById('restart').addEventListener('click', () => location.reload());
+  await nextTask();
   await game.input('show');
   // The whole first view is written before the window is shown and focused, so that its style
   // and layout are worked out once.
   const first = document.getElementById('Bet1');
   gameWindow.focus.moveTo(first);
   gameWindow.update(game.view());
-  document.getElementById('window').classList.remove('loading');
+  opening?.remove();
+  live.hidden = false;
+  live.classList.remove('loading');
   first.focus();
   await new Promise((resolve) => requestAnimationFrame(resolve));
   // The menus and the message box come in while the first frame is drawn; the page is ready for
