@@ -102,6 +102,12 @@ def phone_screenshots(site, out_dir):
         save_screen(driver, out_dir / "web-phone-dark-help.png")
         page.open_game(driver, url, 44)
         save_screen(driver, out_dir / "web-phone-dark.png")
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        page.open_game(driver, url, 44)
+        page.play(driver, "menu", "Quote1", "")
+        page.settle(driver)
+        save_screen(driver, out_dir / "web-dark.png")
 
 
 def main():
