@@ -40,16 +40,14 @@ RoundBets Tsheet::readBets() const {
 }
 
 Money Tsheet::Calc(int category, std::int32_t a, std::int32_t b) const {
-    RoundBets bet;
-    readBet(category, bet);
-    return settleBet(bet, state_.rates, category, a, b);
+    return settleBet(betsInForce(), state_.rates, category, a, b);
 }
 
 Money Tsheet::GetPayoff(std::int32_t boss, std::int32_t a, std::int32_t b) const {
-    return payoff(readBets(), state_.rates, boss, a, b);
+    return payoff(betsInForce(), state_.rates, boss, a, b);
 }
 
-Money Tsheet::GetExpPayoff() const { return expectedPayoff(readBets(), state_.rates); }
+Money Tsheet::GetExpPayoff() const { return expectedPayoff(betsInForce(), state_.rates); }
 
 void Tsheet::ShowRates() {
     for (int c = 1; c <= kCategories; ++c) betList(c).clear();

@@ -54,6 +54,10 @@ void SpinField::setValue(Value v) { text_ = std::to_string(clamp(v)); }
 
 void SpinField::setByPlayer(Value v) { text_ = std::to_string(clampBetween(v, playerUpper())); }
 
+void SpinField::stepBy(Value delta) {
+    if (enabled) setByPlayer(value() + delta);
+}
+
 bool SpinField::acceptsTyped(char32_t ch) {
     return (ch >= U'0' && ch <= U'9') || ch == U'+' || ch == U'-' || ch < 0x20 || ch == 0x7f;
 }

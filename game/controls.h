@@ -87,14 +87,17 @@ public:
     void setValue(Value v);
     // A new upper bound applies from the next clamp; the present text stays as it is.
     void setUpperBound(Value upper) { upper_ = upper; }
-    // The player's steps, by a button or an arrow key.
-    void stepUp() { setByPlayer(value() + step_); }
-    void stepDown() { setByPlayer(value() - step_); }
+    // The player's steps, by a button or an arrow key. A disabled field refuses them, as it
+    // refuses edits, whatever way they come.
+    void stepUp() { stepBy(step_); }
+    void stepDown() { stepBy(-step_); }
 
     // Characters the player may type: digits, signs, and control keys such as Backspace.
     static bool acceptsTyped(char32_t ch);
     // The player edited the text (only accepted characters reach here); not clamped yet.
-    void edit(std::string text) { text_ = std::move(text); }
+    void edit(std::string text) {
+        if (enabled) text_ = std::move(text);
+    }
 
     // Receiving the focus raises the focus event; leaving applies the clamp when it changes the value.
     void focusIn();
@@ -116,6 +119,7 @@ private:
     Value playerUpper() const;
     Value clampBetween(Value v, Value upper) const;
     void setByPlayer(Value v);
+    void stepBy(Value delta);
 
     std::string text_;
     Value lower_;

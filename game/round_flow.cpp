@@ -17,6 +17,7 @@ void Tsheet::Button1Click() {
 
 void Tsheet::throwDice() {
     commitBets();
+    staked_ = readBets();
     state_.boss = 0;
     state_.phase = Phase::Choosing;
     for (int n = 1; n <= 3; ++n) ThrowDie(n);
@@ -37,7 +38,7 @@ void Tsheet::ThrowDie(int number) {
 }
 
 void Tsheet::EvaluateOptions() {
-    chooseBoss(houseChoice(readBets(), state_.rates, state_.faces));
+    chooseBoss(houseChoice(betsInForce(), state_.rates, state_.faces));
     state_.phase = Phase::HouseChosen;
     showRound();
 }
@@ -81,6 +82,7 @@ void Tsheet::settleRound() {
     ReportStatus();
     state_.boss = 0;
     state_.phase = Phase::Betting;
+    staked_.reset();
     showRound();
     for (int c = 1; c <= kCategories; ++c) betAmount(c).setValue(1);
 }
@@ -100,7 +102,7 @@ void Tsheet::CalculatePayoff() {
 }
 
 void Tsheet::RateEvaluation() {
-    const RoundBets bets = readBets();
+    const RoundBets bets = betsInForce();
     if (state_.houseTurn) {
         adaptRates(state_, bets);
         ShowRates();

@@ -36,6 +36,8 @@ const DieModel& Tsheet::die(int number) const {
 
 void Tsheet::resume(const GameState& state) {
     state_ = state;
+    staked_.reset();
+    if (state_.phase != Phase::Opened && state_.phase != Phase::Betting) staked_ = readBets();
     showRound();
 }
 
@@ -62,6 +64,7 @@ void Tsheet::tell(const std::string& text) {
 
 void Tsheet::Startgame() {
     startGame(state_);
+    staked_.reset();
     ReportStatus();
     ShowRates();
     for (int c = 1; c <= kCategories; ++c) betAmount(c).setValue(10);

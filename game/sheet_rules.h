@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "catalogue.h"
@@ -51,12 +52,16 @@ public:
     // --- The game's state ---------------------------------------------------------------------
     const GameState& state() const { return state_; }
     // Goes on from the given state, the controls showing it; the money labels keep what the last
-    // report wrote until the next one.
+    // report wrote until the next one. A round thrown in that state stands on the bets the
+    // controls hold at this call.
     void resume(const GameState& state);
     // The bets as the controls hold them now.
     RoundBets readBets() const;
+    // The bets the rules take: from the throw until the round is over, those staked at the
+    // throw, whatever the controls hold since; otherwise the controls' bets at the moment.
+    RoundBets betsInForce() const { return staked_ ? *staked_ : readBets(); }
 
-    // --- The rules, reading the bets from the controls at the moment of the call --------------
+    // --- The rules, taking the bets in force at the moment of the call ----------------------
     Money Calc(int category, std::int32_t a, std::int32_t b) const;
     Money GetPayoff(std::int32_t boss, std::int32_t a, std::int32_t b) const;
     Money GetExpPayoff() const;
@@ -101,6 +106,7 @@ public:
 private:
     Platform& platform_;
     GameState state_;
+    std::optional<RoundBets> staked_;  // the bets of the round thrown, until it is over
 
     DieModel& dieModel(int number);
     void readBet(int category, RoundBets& bets) const;

@@ -55,7 +55,10 @@ public:
 
     // --- Value --------------------------------------------------------------------------------
     QVariant currentValue() const override { return qlonglong(field()->model().value()); }
-    void setCurrentValue(const QVariant& value) override { field()->setValue(value.toLongLong()); }
+    // A closed field, as after a throw, refuses a value as it refuses the player's keys.
+    void setCurrentValue(const QVariant& value) override {
+        if (field()->isEnabled()) field()->setValue(value.toLongLong());
+    }
     QVariant maximumValue() const override { return qlonglong(field()->model().upper()); }
     QVariant minimumValue() const override { return qlonglong(field()->model().lower()); }
     QVariant minimumStepSize() const override { return qlonglong(field()->model().step()); }

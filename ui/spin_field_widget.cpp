@@ -96,6 +96,7 @@ void SpinFieldWidget::setHint(const QString& hint) {
 QString SpinFieldWidget::text() const { return edit_->text(); }
 
 void SpinFieldWidget::step(bool up) {
+    if (!model_.enabled) return;
     if (up)
         model_.stepUp();
     else
@@ -104,6 +105,7 @@ void SpinFieldWidget::step(bool up) {
 }
 
 void SpinFieldWidget::setValue(pilvo::SpinField::Value value) {
+    if (!model_.enabled) return;
     model_.edit(std::to_string(model_.clamp(value)));
     model_.commitEdit();
     emit modelChanged();

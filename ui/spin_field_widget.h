@@ -29,7 +29,7 @@ public:
     // One step up or down, as the buttons and the arrow keys make it.
     void step(bool up);
     // Sets the value as the player would by typing it and leaving the field: held to the bounds
-    // and to what the player may stake.
+    // and to what the player may stake. Both do nothing while the model has the field closed.
     void setValue(pilvo::SpinField::Value value);
     // Whether the model has the field shown and enabled, before the field itself shows it.
     bool modelOpen() const { return model_.enabled && model_.visible; }

@@ -233,6 +233,8 @@ def play_round(window, listener, expect_rethrow):
     check(thrown.group(4) == "Choose the boss with the key 1, 2 or 3.", "the player is told how to choose: " + thrown.group(4))
     check(window.status_text() == "Click one of the dice to make it the boss", "status shows " + window.status_text())
 
+    refuses_changes_after_the_throw(window)
+
     pick = faces.index(6) + 1 if 6 in faces else 1
     check(not expect_rethrow or 6 in faces, "this program's first throw shows a 6: %s" % faces)
     key(str(pick))
@@ -269,6 +271,20 @@ def play_round(window, listener, expect_rethrow):
     check(previous + gain - fee == current, "gain told %d: %d + %d - %d is not %d" % (gain, previous, gain, fee, current))
     check(window.find("label", pattern=r"Round: \d+").name == "Round: 2", "the round label moved on")
     check(window.status_text() == "Place Bets and Throw Dice", "status shows " + window.status_text())
+
+
+def refuses_changes_after_the_throw(window):
+    """A closed amount field keeps its stake whatever assistive technology sets, value or text."""
+    amount = window.find("spin button", "Total of Normal Dice, amount")
+    staked = amount.queryValue().currentValue
+    amount.queryValue().currentValue = 1988
+    try:
+        amount.queryEditableText().setTextContents("1988")
+    except NotImplementedError:
+        pass  # no editable text: nothing to refuse
+    pump(0.3)
+    check(amount.queryValue().currentValue == staked and amount.queryText().getText(0, -1) == "%g" % staked,
+          "a closed amount took %g, reads %r" % (amount.queryValue().currentValue, amount.queryText().getText(0, -1)))
 
 
 def focus_game():

@@ -72,6 +72,19 @@ TEST(SpinFieldFocus, LeavingClampsOnlyWhenTheValueChanges) {
     }
 }
 
+// A closed field takes no input from the player, whatever path it comes by; the game still sets it.
+TEST(SpinFieldInput, DisabledFieldRefusesEditsAndSteps) {
+    SpinField field(10, 1, 2000, 10);
+    field.enabled = false;
+    field.edit("1988");
+    field.stepUp();
+    field.stepDown();
+    field.stepDown();
+    EXPECT_EQ(field.text(), "10");
+    field.setValue(1);
+    EXPECT_EQ(field.text(), "1");
+}
+
 TEST(SpinFieldTyping, OnlyDigitsSignsAndControlKeysPass) {
     for (char32_t ch : {U'0', U'9', U'+', U'-', U'\b', char32_t{0x7f}}) EXPECT_TRUE(SpinField::acceptsTyped(ch));
     for (char32_t ch : {U'a', U' ', U'.', U',', U'e', U'\u00e9', U'\uff11'}) {

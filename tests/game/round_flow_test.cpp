@@ -223,5 +223,21 @@ TEST_F(RoundFlow, AThrowCommitsAnExpectedValueStillBeingEdited) {
     }
 }
 
+// The round settles, and the house records, what was staked at the throw: a field changed after it
+// by any path that skips the closed controls (here the game's own setting) changes nothing.
+TEST_F(RoundFlow, SettlementTakesTheStakesOfTheThrow) {
+    bet({9, 0, 0}, {1, 1, 1});
+    sheet.pickBet(1, 9);  // "Total =", expecting 2
+    throwFaces(sheet, platform, 2, 3, 5);
+    sheet.BetAmt1.setValue(1988);
+    sheet.Value1.setValue(7);  // the total of the normal dice 2 and 5
+    sheet.clickDie(2);         // boss 3: no effect
+    sheet.clickButton1();
+    // The total of 7 is not 2: the first bet loses 1; 60% of 1 on the even die and on the
+    // difference rounds to nothing. Then the fee of 10 goes.
+    EXPECT_EQ(sheet.state().currentRound, 1990 - 1 - 10);
+    EXPECT_EQ(sheet.state().saved.amount, (std::array<Money, 3>{1, 1, 1}));
+}
+
 }  // namespace
 }  // namespace pilvo::testing

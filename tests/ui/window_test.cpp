@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QSignalSpy>
@@ -43,6 +44,7 @@ private slots:
     void listsAreLabelledByTheTextBeside_data();
     void listsAreLabelledByTheTextBeside();
     void roundIsToldOnTheStatusLine();
+    void closedFieldsRefuseAssistiveTechnology();
 };
 
 void WindowTest::windowFrame() {
@@ -460,6 +462,44 @@ void WindowTest::roundIsToldOnTheStatusLine() {
     w.sheet.Stat.text = "Place Bets";
     w.window.refresh();
     QCOMPARE(spoken(), QStringLiteral("Place Bets"));
+}
+
+// After the throw, assistive technology can no more change a stake or an expected value than the
+// player can: not by setting the value, not through the text, not by an action; and the round is
+// settled on the stakes of the throw.
+void WindowTest::closedFieldsRefuseAssistiveTechnology() {
+    ShownWindow w;
+    QTest::keyClick(w.control("Bet1"), Qt::Key_End);  // "Total =", expecting 2
+    auto spin = [&w](const char* name) {
+        return QAccessible::queryAccessibleInterface(w.control<SpinFieldWidget>(QLatin1String(name)));
+    };
+    for (const char* amount : {"BetAmt1", "BetAmt2", "BetAmt3"}) spin(amount)->valueInterface()->setCurrentValue(1);
+    pilvo::testing::queueFaces(w.platform, {2, 3, 5});
+    QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
+    QVERIFY(w.sheet.state().thrown());
+    spin("BetAmt1")->valueInterface()->setCurrentValue(1988);
+    spin("Value1")->valueInterface()->setCurrentValue(7);  // the total of the normal dice 2 and 5
+    spin("BetAmt2")->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    for (const char* name : {"BetAmt3", "Value1"}) {
+        if (QAccessibleEditableTextInterface* text = spin(name)->editableTextInterface()) {
+            text->replaceText(0, spin(name)->textInterface()->characterCount(), QStringLiteral("7"));
+            text->insertText(0, QStringLiteral("9"));
+        }
+    }
+    QTest::keyClick(w.control<SpinFieldWidget>("BetAmt3")->editor(), Qt::Key_Up);
+    const QStringList held{"1", "1", "1", "2"};
+    QStringList shown, read;
+    for (const char* name : {"BetAmt1", "BetAmt2", "BetAmt3", "Value1"}) {
+        shown << w.control<SpinFieldWidget>(QLatin1String(name))->text();
+        read << spin(name)->valueInterface()->currentValue().toString();
+    }
+    QCOMPARE(shown, held);
+    QCOMPARE(read, held);
+    QTest::keyClick(&w.window, Qt::Key_2);  // boss 3: no effect on 2 and 5
+    QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
+    // The total of 7 is not 2: the first bet loses 1; 60% of 1 rounds to nothing on the others.
+    // Then the fee of 10 goes.
+    QCOMPARE(w.control<QLabel>("lcurrent")->text(), QStringLiteral("Current Round: $1979"));
 }
 
 QTEST_MAIN(WindowTest)
