@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "game_style.h"
 #include "shown_window.h"
@@ -38,6 +39,35 @@ public:
     }
 };
 
+// Holds every key press and release the window system delivers and posts copies of them once
+// released, as Qt's bridge to the accessibility bus does while it waits for a screen reader. On a
+// loaded machine the copies of Alt+T came back with the Alt release before the T release, as
+// here: Alt's own events go first.
+class HeldKeys : public QObject {
+public:
+    ~HeldKeys() override { qDeleteAll(held_); }
+    void release() {
+        qApp->removeEventFilter(this);
+        std::stable_partition(held_.begin(), held_.end(), [](const QKeyEvent* e) { return e->key() == Qt::Key_Alt; });
+        for (QKeyEvent* event : std::exchange(held_, {})) QCoreApplication::postEvent(target_, event);
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        target_ = watched;
+        held_ << new QKeyEvent(key->type(), key->key(), key->modifiers(), key->text());
+        return true;
+    }
+
+private:
+    QPointer<QObject> target_;
+    QList<QKeyEvent*> held_;
+};
+
 }  // namespace
 
 class MenuTest : public QObject {
@@ -48,6 +78,8 @@ private slots:
     void levelCommands_data();
     void levelCommands();
     void newKeepsTheLevel();
+    void lateAltAfterAccessLetterLeavesTheMenuBar_data();
+    void lateAltAfterAccessLetterLeavesTheMenuBar();
     void quoteTellsTheMood();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
@@ -109,6 +141,36 @@ void MenuTest::newKeepsTheLevel() {
     QCOMPARE(w.control<QLabel>("lbank")->text(), QStringLiteral("Bank: $1000500"));
     QCOMPARE(items(w.window.findChild<QMenu*>("Game1")).filter(" *"),
              QStringList{"BigBucks1 &Big Bucks *"});
+}
+
+void MenuTest::lateAltAfterAccessLetterLeavesTheMenuBar_data() {
+    QTest::addColumn<bool>("keysHeld");
+    QTest::addColumn<bool>("accessLetter");
+    QTest::addColumn<bool>("menuBarFocused");
+    QTest::newRow("Alt+T") << false << true << false;
+    QTest::newRow("Alt+T, the keys held by a screen reader") << true << true << false;
+    QTest::newRow("Alt alone still opens the menu bar") << false << false << true;
+}
+
+// Alt+T throws and leaves the menu bar alone, even when the keys reach the window late, posted
+// again after the accessibility bus has answered; the Alt key tapped alone still focuses it.
+void MenuTest::lateAltAfterAccessLetterLeavesTheMenuBar() {
+    QFETCH(bool, keysHeld);
+    QFETCH(bool, accessLetter);
+    QFETCH(bool, menuBarFocused);
+    ShownWindow w;
+    pilvo::testing::queueFaces(w.platform, {2, 3, 4});
+    HeldKeys held;
+    if (keysHeld) qApp->installEventFilter(&held);
+    if (accessLetter)
+        QTest::keyClick(w.control("Bet1"), Qt::Key_T, Qt::AltModifier);
+    else
+        QTest::keyClick(w.control("Bet1"), Qt::Key_Alt);
+    // The button presses itself a moment after its access letter, as a click would.
+    if (accessLetter) QTRY_VERIFY(w.sheet.state().thrown());
+    held.release();
+    QCOMPARE(w.window.menuBar()->hasFocus(), menuBarFocused);
+    QCOMPARE(w.window.menuBar()->activeAction() != nullptr, menuBarFocused);
 }
 
 void MenuTest::quoteTellsTheMood() {
