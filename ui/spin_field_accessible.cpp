@@ -35,22 +35,23 @@ public:
     QRect rect() const override {
         return QRect(field()->mapToGlobal(QPoint(0, 0)), field()->size());
     }
+    // What the edit box itself tells of its focus, caret and selection stays unsaid: it is no
+    // object of the window, and the field tells the focus and the value as its own.
+    bool isValid() const override { return QAccessibleWidget::isValid() && widget() == field(); }
 
+    // The name holds the label's text, so the label (a buddy, for the expected values) is no
+    // relation: a screen reader would read it twice.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        return QAccessibleWidget::relations(QAccessible::Relation(match & ~QAccessible::Label));
+    }
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name: return field()->accessibleName();
-            case QAccessible::Description: return field()->accessibleDescription();
+            case QAccessible::Description: return field()->accessibleDescription() + bounds();
             case QAccessible::Value: return field()->text();
             default: return QAccessibleWidget::text(t);
         }
-    }
-
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override {
-        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
-        if ((match & QAccessible::Label) && field()->label())
-            found.append({QAccessible::queryAccessibleInterface(field()->label()), QAccessible::Label});
-        return found;
     }
 
     // --- Value --------------------------------------------------------------------------------
@@ -117,6 +118,10 @@ public:
     }
 
 private:
+    // The bounds the player's value is held to, read after the hint.
+    QString bounds() const {
+        return QStringLiteral(", from %1 to %2.").arg(field()->model().lower()).arg(field()->model().upper());
+    }
     SpinFieldWidget* field() const {
         if (auto* field = qobject_cast<SpinFieldWidget*>(widget())) return field;
         return static_cast<SpinFieldWidget*>(widget()->parentWidget());

@@ -154,11 +154,26 @@ bool SpinFieldWidget::keyPressed(QKeyEvent* event) {
 }
 
 void SpinFieldWidget::focusEntered(QFocusEvent* event) {
+    tellFocus();
     if (isPassingFocusChange(event)) return;
     model_.focusIn();
     emit modelChanged();
     // The editor's own focus handling comes after this and keeps a selection made here.
     if (isKeyboardFocus(event)) edit_->selectAll();
+}
+
+// Qt tells assistive technology of the focus in the edit box, which is no object of the window
+// (it has no place among the window's children) and which screen readers pass over; the field
+// tells it as its own, once Qt has told its own.
+void SpinFieldWidget::tellFocus() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus()) return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void SpinFieldWidget::focusLeft(QFocusEvent* event) {

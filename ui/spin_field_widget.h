@@ -56,6 +56,7 @@ private:
     bool keyPressed(QKeyEvent* event);
     void focusEntered(QFocusEvent* event);
     void focusLeft(QFocusEvent* event);
+    void tellFocus();
 
     pilvo::SpinField& model_;
     QLineEdit* edit_;

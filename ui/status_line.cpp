@@ -18,15 +18,29 @@ public:
     }
 };
 
+constexpr const char* kNotice = "pilvoRoundNotice";
+
+// A notification naming the report. Screen readers speak a notification when it appears, whatever
+// has the focus, so the report is heard once, as it happens, without moving the focus.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* statusAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("StatusLine") && object && object->isWidgetType())
-        return new StatusAccessible(static_cast<StatusLine*>(object));
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("StatusLine")) return new StatusAccessible(static_cast<StatusLine*>(object));
+    if (object->objectName() == QLatin1String(kNotice)) return new NoticeAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
 }  // namespace
 
-StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(this)) {
+StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(this)), notice_(new QWidget(this)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(statusAccessibleFactory);
         return true;
@@ -41,6 +55,17 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(
     setAutoFillBackground(true);
     panel_->setTextFormat(Qt::PlainText);
     addWidget(panel_, 1);
+    // Nothing to see or click: the notice has no size and stays outside the status bar's layout.
+    notice_->setObjectName(QLatin1String(kNotice));
+    notice_->setFocusPolicy(Qt::NoFocus);
+    notice_->setGeometry(0, 0, 0, 0);
+    notice_->hide();
+}
+
+void StatusLine::announce(const QString& report) {
+    notice_->hide();
+    notice_->setAccessibleName(report);
+    notice_->show();
 }
 
 QString StatusLine::text() const { return panel_->text(); }
@@ -50,6 +75,7 @@ void StatusLine::setText(const QString& text, const QString& report) {
     const bool changed = text != panel_->text();
     if (changed) panel_->setText(text);
     if (!report.isEmpty() || changed) report_ = report;
+    if (!report.isEmpty()) announce(report);
     if (spokenText() != spokenBefore) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

@@ -304,9 +304,8 @@ void SpinFieldTest::seenAsOneSpinButton() {
         QCOMPARE(spin->text(QAccessible::Value), QString::number(valueBoundsStep.first()));
         QCOMPARE(spin->textInterface()->text(0, spin->textInterface()->characterCount()),
                  field->text());
-        const auto labels = spin->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->text(QAccessible::Name), label);
+        QVERIFY2(spin->text(QAccessible::Name).startsWith(label.trimmed()), qPrintable(spin->text(QAccessible::Name)));
+        QVERIFY(spin->relations(QAccessible::Label).isEmpty());
         const QStringList actions = spin->actionInterface()->actionNames();
         QVERIFY(actions.contains(QAccessibleActionInterface::increaseAction()));
         QVERIFY(actions.contains(QAccessibleActionInterface::decreaseAction()));

@@ -364,7 +364,7 @@ void WindowTest::numberKeysTypeWhileBetting() {
 
 // Lists speak their entry as their name on some desktops: their hint is the description, and the
 // label beside them names them through its relation. Fields are named by the text of their row,
-// and their hint is their description.
+// and their hint is their description, a field's followed by its bounds.
 void WindowTest::accessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("which");
@@ -377,13 +377,13 @@ void WindowTest::accessibleNames_data() {
         {"Bet3", description, "Nature of the bet on the value of both dice"},
         {"BetAmt1", name, "Total of Normal Dice, amount"},
         {"BetAmt2", name, "Value of a Single Dice, amount"},
-        {"BetAmt2", description, "Amount wagered on the properties of at least 1 dice"},
+        {"BetAmt2", description, "Amount wagered on the properties of at least 1 dice, from 1 to 2000."},
         {"BetAmt3", name, "Both Dices are, amount"},
         {"Value1", name, "Total ="},
         {"Value2", name, "Dice ="},
         {"Value3a", name, "Dices =, one"},
         {"Value3b", name, "Dices =, other"},
-        {"Value3b", description, "The expected value of the other normal dice"},
+        {"Value3b", description, "The expected value of the other normal dice, from 1 to 6."},
         {"Button1", name, "Throw Dice"},
         {"Label1", name, "Total of Normal Dice"},
         {"Stat", name, "Place Bets and Throw Dice"},
