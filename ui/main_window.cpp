@@ -58,6 +58,8 @@ void showLabel(QLabel* label, const pilvo::LabelModel& model) {
     label->setVisible(model.visible);
 }
 
+// A screen reader reads a list's label and hint on the focus, not the entry it shows: the
+// description starts with the entry.
 void showList(QComboBox* list, const pilvo::ListModel& model) {
     QStringList items;
     for (const std::string& item : model.items) items << qs(item);
@@ -69,6 +71,7 @@ void showList(QComboBox* list, const pilvo::ListModel& model) {
         list->addItems(items);
     }
     list->setCurrentIndex(model.selected);
+    list->setAccessibleDescription(list->currentText().simplified() + QLatin1String(". ") + list->toolTip());
     list->setEnabled(model.enabled);
     list->setVisible(model.visible);
 }
@@ -151,11 +154,11 @@ void MainWindow::buildBetRows(QWidget* client) {
         auto* list = placed(new BetList(client), QStringLiteral("Bet%1").arg(c));
         list->setEditable(false);
         list->setMaxVisibleItems(10);
-        // Screen readers on some desktops speak a list's entry as its name; the hint goes along.
-        list->setAccessibleDescription(list->toolTip());
-        connect(list, &QComboBox::activated, this, [this, c](int index) {
+        // The entry picked is told at once, as the arrow keys pick without opening the list.
+        connect(list, &QComboBox::activated, this, [this, c, list](int index) {
             sheet_.pickBet(c, index);
             refresh();
+            status_->announce(list->currentText().simplified());
         });
         lists_[static_cast<std::size_t>(c - 1)] = list;
     }
@@ -251,20 +254,36 @@ void MainWindow::refresh() {
     for (SpinFieldWidget* field : fields_) field->showModel();
     button_->setText(qs(sheet_.Button1.caption));
     button_->setEnabled(sheet_.Button1.enabled);
-    const std::string report = pilvo::reportRound(told_, sheet_.state());
+    const QString caption = button_->text();
+    const QString report = qs(pilvo::reportRound(told_, sheet_.state()));
     told_ = sheet_.state();
-    status_->setText(qs(sheet_.Stat.text), qs(report));
+    status_->setText(qs(sheet_.Stat.text), report);
     for (const auto& [action, model] : levels_) action->setChecked(model->checked);
     for (QShortcut* key : diceKeys_) key->setEnabled(sheet_.bossKeysEnabled());
-    focusButtonWhenNothingHasFocus();
+    const bool focusGiven = focusButtonWhenNothingHasFocus();
+    tellScreenReaders(report, button_->hasFocus() && (focusGiven || caption != button_->text()));
+}
+
+// The round's report, and the button's caption when the button has the focus with a new caption
+// or has just been given it, told once in one message: a screen reader speaks neither the status
+// line's name nor the new caption of a button it already stands on, and a second message would
+// cut the first one short.
+void MainWindow::tellScreenReaders(const QString& report, bool captionChanged) {
+    QStringList told;
+    if (!report.isEmpty()) told << report;
+    if (captionChanged) told << QString(button_->text()).remove(u'&') + QLatin1String(" button.");
+    if (!told.isEmpty()) status_->announce(told.join(u' '));
 }
 
 // A keyboard player is never left without a control to press: once the button opens again (after
 // a boss is chosen, by either side) and no open control has the focus, the button takes it.
-void MainWindow::focusButtonWhenNothingHasFocus() {
+// Returns whether it did.
+bool MainWindow::focusButtonWhenNothingHasFocus() {
     const QWidget* focused = focusWidget();
     const bool open = focused && focused->isEnabled() && focused->isVisibleTo(this);
-    if (sheet_.Button1.enabled && !open) button_->setFocus(Qt::OtherFocusReason);
+    if (!sheet_.Button1.enabled || open) return false;
+    button_->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // Enter and Return press the focused button, as Space does.

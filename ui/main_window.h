@@ -47,7 +47,8 @@ private:
     void centreOnScreen();
     void showIcon(const QIcon& installed);
     void parkFocusBeforeClosing();
-    void focusButtonWhenNothingHasFocus();
+    bool focusButtonWhenNothingHasFocus();
+    void tellScreenReaders(const QString& report, bool captionChanged);
     bool staysOpen(QWidget* control) const;
 
     pilvo::Tsheet& sheet_;

@@ -62,9 +62,9 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(
     notice_->hide();
 }
 
-void StatusLine::announce(const QString& report) {
+void StatusLine::announce(const QString& message) {
     notice_->hide();
-    notice_->setAccessibleName(report);
+    notice_->setAccessibleName(message);
     notice_->show();
 }
 
@@ -75,7 +75,6 @@ void StatusLine::setText(const QString& text, const QString& report) {
     const bool changed = text != panel_->text();
     if (changed) panel_->setText(text);
     if (!report.isEmpty() || changed) report_ = report;
-    if (!report.isEmpty()) announce(report);
     if (spokenText() != spokenBefore) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

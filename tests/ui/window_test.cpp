@@ -362,8 +362,9 @@ void WindowTest::numberKeysTypeWhileBetting() {
     QVERIFY(!w.sheet.Dice1.isBoss());
 }
 
-// Lists speak their entry as their name on some desktops: their hint is the description, and the
-// label beside them names them through its relation. Fields are named by the text of their row,
+// Lists speak their entry as their name on some desktops, and not at all on others: their
+// description is the entry shown and their hint, and the label beside them names them through its
+// relation. Fields are named by the text of their row,
 // and their hint is their description, a field's followed by its bounds.
 void WindowTest::accessibleNames_data() {
     QTest::addColumn<QString>("name");
@@ -373,8 +374,8 @@ void WindowTest::accessibleNames_data() {
     const std::tuple<const char*, int, const char*> rows[] = {
         {"Dice1", name, "Dice One"},
         {"Dice3", name, "Dice Three"},
-        {"Bet1", description, "Nature of the bet on the total"},
-        {"Bet3", description, "Nature of the bet on the value of both dice"},
+        {"Bet1", description, "Even 100%. Nature of the bet on the total"},
+        {"Bet3", description, "Different 60%. Nature of the bet on the value of both dice"},
         {"BetAmt1", name, "Total of Normal Dice, amount"},
         {"BetAmt2", name, "Value of a Single Dice, amount"},
         {"BetAmt2", description, "Amount wagered on the properties of at least 1 dice, from 1 to 2000."},
