@@ -1,0 +1,188 @@
+#!/usr/bin/python3
+"""Plays the game by the keyboard under Debian's Orca and checks what Orca says after each key.
+
+Runs inside accessibility_bus.sh, which gives it a private display, session bus and accessibility
+bus. Starts speech-dispatcher and Orca (orca_session.py), then the program with chance fixed, and
+plays: a round where the player makes a 6 the boss (a rethrow), a round where the house chooses,
+then twenty throws by Alt+T, each checked for a menu left focused. Prints everything Orca said.
+
+Usage: orca_round.py PROGRAM [--transcript-only] [--alt-t=N]
+  --transcript-only  plays one round and prints what Orca said, asserting nothing
+  --alt-t=N          the number of throws by Alt+T (20)
+"""
+import re
+import subprocess
+import sys
+import time
+
+from orca_session import Orca
+
+TIMEOUT = 15
+# What Orca says when the menu bar or a menu takes the focus.
+MENU = re.compile(r"^(Game|Help|New|Help Topics)\.?$|\bmenu\b")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Player:
+    def __init__(self, orca):
+        self.orca = orca
+        self.transcript = []  # (key, what Orca said after it)
+
+    def press(self, key, expect=None, timeout=TIMEOUT, settle=0.5):
+        """Presses the key and returns what Orca said after it, once it is quiet again; with
+        `expect`, waits until what it said matches each pattern, in order, and fails otherwise."""
+        self.orca.new_speech()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=TIMEOUT)
+        if expect:
+            found = self.orca.wait_for_speech(lambda said: said_in_order(said, expect), timeout)
+            if found is None:
+                self.orca.quiet(settle)
+                said = self.orca.new_speech()
+                self.transcript.append((key, said))
+                raise Failure("after %s Orca said %r, not %r" % (key, said, expect))
+        self.orca.quiet(settle)
+        said = self.orca.new_speech()
+        self.transcript.append((key, said))
+        return said
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", text], check=True, timeout=TIMEOUT)
+        self.orca.quiet()
+        self.transcript.append(("type " + text, self.orca.new_speech()))
+
+    def print_transcript(self, out=sys.stdout):
+        for key, said in self.transcript:
+            print("  %-10s %s" % (key, " | ".join(said)), file=out)
+
+
+def said_in_order(said, patterns):
+    at = 0
+    for pattern in patterns:
+        while at < len(said) and not re.search(pattern, said[at]):
+            at += 1
+        if at == len(said):
+            return False
+        at += 1
+    return True
+
+
+def focus_game():
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pilvo Dice$"],
+                            capture_output=True, text=True, timeout=TIMEOUT, check=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TIMEOUT)
+
+
+def one_round(player):
+    """A keyboard round for the transcript: the second row's amount stepped, the throw, the first
+    die made the boss, Ok (and OK of a message)."""
+    for key in ("Tab", "Tab", "Up", "Tab", "Tab", "Tab", "Return", "1", "Return", "Return"):
+        player.press(key)
+
+
+THROWN = r"^Dice thrown: (\d), (\d) and (\d)\. "
+SETTLED = (r"^You (won \$\d+|lost \$\d+|won nothing and lost nothing) in round %d\. After the next round's fee of \$10 you have \$\d+\. "
+           r"The bank has \$\d+\. Place Bets and Throw Dice\.( Throw Dice button\.)?$")
+
+
+def faces_told(said):
+    for s in said:
+        match = re.search(THROWN, s)
+        if match:
+            return [int(f) for f in match.groups()]
+    raise Failure("no throw told in %r" % said)
+
+
+def players_round_with_rethrow(player):
+    """Every step of a player's round is told once: the field with its name, value and bounds,
+    its steps and its clamp, the button, the faces, the boss and its effect, the rethrow and the
+    money; nothing about text selection."""
+    player.press("Tab", [r"^Value of a Single Dice combo box\.$"])
+    player.press("Tab", [r"^Value of a Single Dice, amount 10 spin button\.$", r"from 1 to 1970\.$"])
+    player.press("Up", [r"^20$"])
+    player.type("99999")
+    player.press("Tab", [r"^1970$", r"^Both Dices are combo box\.$"])
+    player.press("Down", [r"^Same 300%$"])
+    player.press("Tab", [r"^Both Dices are, amount 10 spin button\.$", r"from 1 to 10\.$"])
+    player.press("Tab", [r"^Throw Dice push button\.$"])
+    said = player.press("Return", [THROWN + r"Choose the boss with the key 1, 2 or 3\.$"])
+    faces = faces_told(said)
+    check(6 in faces, "the first throw of this program shows a 6: %s" % faces)
+    boss = faces.index(6) + 1
+    player.press(str(boss), [r"^You chose die %d, showing 6, as the boss\. Boss 6 will rethrow the other two "
+                             r"dices\. Press Ok\. Ok button\.$" % boss])
+    player.press("Return", [r"^Rethrown: die \d shows \d, die \d shows \d\.$", r"^alert Pilvo Dice\.$", r"^OK push button\.$"])
+    player.press("Return", [SETTLED % 1])
+
+
+def houses_round(player):
+    said = player.press("Return", [THROWN + r"The house chose die \d, showing \d, as the boss\. .* Press Ok\.$"])
+    player.press("Return", [SETTLED % 2])
+    return said
+
+
+def alt_t_throws(player, throws):
+    """Throws by Alt+T and settles by Ok; counts the throws after which a menu had the focus."""
+    menus = 0
+    for _ in range(throws):
+        said = player.press("alt+t", settle=0.8)
+        if any(MENU.search(s) for s in said):
+            menus += 1
+            player.press("Escape")
+            player.press("Escape")
+            focus_game()
+        player.press("1")
+        said = player.press("Return", settle=0.8)
+        if any(re.search(r"rethrown", s) for s in said):
+            player.press("Return")
+    return menus
+
+
+def main():
+    program = sys.argv[1]
+    transcript_only = "--transcript-only" in sys.argv[2:]
+    orca = Orca()
+    game = None
+    player = Player(orca)
+    started = time.monotonic()
+    try:
+        orca.start()
+        game = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        focus_game()
+        orca.wait_for_speech(lambda said: any("combo box" in s for s in said), TIMEOUT)
+        orca.quiet()
+        player.transcript.append(("(start)", orca.new_speech()))
+        if transcript_only:
+            one_round(player)
+        else:
+            players_round_with_rethrow(player)
+            houses_round(player)
+            throws = int(dict(a.split("=") for a in sys.argv[2:] if "=" in a).get("--alt-t", "20"))
+            menus = alt_t_throws(player, throws)
+            print("Alt+T: %d throws, a menu focused after %d" % (throws, menus))
+            check(menus == 0, "a menu had the focus after %d of %d throws by Alt+T" % (menus, throws))
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        print("Orca said:", file=sys.stderr)
+        player.print_transcript(sys.stderr)
+        return 1
+    finally:
+        if game:
+            game.terminate()
+            game.wait(timeout=TIMEOUT)
+        orca.stop()
+    print("Orca said:")
+    player.print_transcript()
+    print("PASS in %.1f s" % (time.monotonic() - started))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,132 @@
+"""Debian's Orca and speech-dispatcher on the private buses accessibility_bus.sh made, and what
+Orca said, read from its debug log as it is written.
+
+Speech goes to speech-dispatcher's dummy voice, whose sound libao plays on its null driver: without
+a sound device the output would block after the first sentence. Orca runs with its own settings
+folder and braille off; a customization it loads at start makes its debug log line-buffered, so
+each line can be read as soon as Orca has written it.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:voice=\w+)?\{'established")
+# Orca echoes the keys it is given; the test's own keys are not what it asserts.
+KEY_ECHOES = {"tab", "return", "left alt", "up", "down", "escape", "space", "left shift", "end", "home"}
+
+
+def is_key_echo(said):
+    said = said.strip().lower()
+    return said in KEY_ECHOES or len(said) == 1
+
+SPEECHD_CONF = """\
+AudioOutputMethod "libao"
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+LogLevel 2
+"""
+
+LINE_BUFFERED_LOG = """\
+from orca import debug
+if debug.debugFile:
+    debug.debugFile.reconfigure(line_buffering=True)
+"""
+
+
+class Orca:
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="pilvo-orca.")
+        self.log_path = os.path.join(self.folder, "orca.log")
+        self.processes = []
+        self.log = None
+        self.said = []  # everything Orca said, in order
+        self.read_upto = 0  # what has been handed out by new_speech()
+
+    def start(self, timeout=30):
+        home = os.path.join(self.folder, "home")
+        speechd = os.path.join(self.folder, "speechd")
+        prefs = os.path.join(self.folder, "orca")
+        for folder in (home, speechd, prefs):
+            os.makedirs(folder)
+        with open(os.path.join(home, ".libao"), "w") as out:
+            out.write("default_driver=null\n")
+        with open(os.path.join(speechd, "speechd.conf"), "w") as out:
+            out.write(SPEECHD_CONF)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as out:
+            out.write(LINE_BUFFERED_LOG)
+        socket = os.path.join(self.folder, "speechd.sock")
+        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "-c", "unix_socket", "-S", socket,
+                     "-C", speechd, "-L", self.folder], dict(os.environ, HOME=home))
+        end = time.monotonic() + timeout
+        while not os.path.exists(socket):
+            if time.monotonic() > end:
+                raise RuntimeError("speech-dispatcher did not open its socket")
+            time.sleep(0.05)
+        env = dict(os.environ, SPEECHD_ADDRESS="unix_socket:" + socket, HOME=home)
+        self._spawn(["orca", "-u", prefs, "-d", "braille", "--debug-file", self.log_path], env)
+        while not os.path.exists(self.log_path):
+            if time.monotonic() > end:
+                raise RuntimeError("Orca wrote no log")
+            time.sleep(0.05)
+        self.log = open(self.log_path, encoding="utf-8", errors="replace")
+        self.wait_for_speech(lambda said: "Screen reader on." in said, timeout)
+
+    def _spawn(self, command, env):
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   start_new_session=True)
+        self.processes.append(process)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                os.kill(process.pid, signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    os.kill(process.pid, signal.SIGKILL)
+                    process.wait()
+        if self.log:
+            self.log.close()
+        if not os.environ.get("PILVO_KEEP_ORCA_LOG"):
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def _read(self):
+        for line in self.log.readlines():
+            match = SPEECH.search(line)
+            if match:
+                self.said.append(match.group(1))
+
+    def new_speech(self):
+        """What Orca said since the last call, key echoes left out."""
+        self._read()
+        fresh = self.said[self.read_upto:]
+        self.read_upto = len(self.said)
+        return [s for s in fresh if not is_key_echo(s)]
+
+    def wait_for_speech(self, found, timeout=10):
+        """Waits until found(everything said since the last new_speech()) holds, and returns that."""
+        end = time.monotonic() + timeout
+        while True:
+            self._read()
+            fresh = [s for s in self.said[self.read_upto:] if not is_key_echo(s)]
+            if found(fresh):
+                return fresh
+            if time.monotonic() > end:
+                return None
+            time.sleep(0.05)
+
+    def quiet(self, settle=0.6, timeout=10):
+        """Waits until Orca has said nothing for `settle` seconds."""
+        end = time.monotonic() + timeout
+        count, since = len(self.said), time.monotonic()
+        while time.monotonic() < end:
+            self._read()
+            if len(self.said) != count:
+                count, since = len(self.said), time.monotonic()
+            elif time.monotonic() - since >= settle:
+                return
+            time.sleep(0.05)
