@@ -84,7 +84,7 @@ def one_round(player):
     """A keyboard round for the transcript: the second row's amount stepped, the throw, the first
     die made the boss, Ok (and OK of a message)."""
     for key in ("Tab", "Tab", "Up", "Tab", "Tab", "Tab", "Return", "1", "Return", "Return"):
-        player.press(key)
+        player.press(key, settle=1.5)
 
 
 THROWN = r"^Dice thrown: (\d), (\d) and (\d)\. "
