@@ -40,7 +40,7 @@ QAccessibleInterface* statusAccessibleFactory(const QString& className, QObject*
 
 }  // namespace
 
-StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(this)), notice_(new QWidget(this)) {
+StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(this)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(statusAccessibleFactory);
         return true;
@@ -55,17 +55,22 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(
     setAutoFillBackground(true);
     panel_->setTextFormat(Qt::PlainText);
     addWidget(panel_, 1);
-    // Nothing to see or click: the notice has no size and stays outside the status bar's layout.
-    notice_->setObjectName(QLatin1String(kNotice));
-    notice_->setFocusPolicy(Qt::NoFocus);
-    notice_->setGeometry(0, 0, 0, 0);
-    notice_->hide();
+    // Nothing to see or click: a notice has no size and stays outside the status bar's layout.
+    for (QWidget*& notice : notices_) {
+        notice = new QWidget(this);
+        notice->setObjectName(QLatin1String(kNotice));
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 0, 0);
+        notice->hide();
+    }
 }
 
 void StatusLine::announce(const QString& message) {
-    notice_->hide();
-    notice_->setAccessibleName(message);
-    notice_->show();
+    QWidget* notice = notices_[nextNotice_];
+    nextNotice_ = (nextNotice_ + 1) % notices_.size();
+    notice->hide();
+    notice->setAccessibleName(message);
+    notice->show();
 }
 
 QString StatusLine::text() const { return panel_->text(); }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QStatusBar>
+#include <array>
+#include <cstddef>
 
 class QLabel;
 
@@ -25,6 +27,9 @@ signals:
 
 private:
     QLabel* panel_;
-    QWidget* notice_;  // the report, shown anew for screen readers that speak notifications
+    // The messages for screen readers, each in a notice of its own: a screen reader running late
+    // drops a notice's showing for a newer showing of the same notice. They are used in turn.
+    std::array<QWidget*, 8> notices_{};
+    std::size_t nextNotice_ = 0;
     QString report_;
 };
