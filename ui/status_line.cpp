@@ -55,18 +55,18 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(
     setAutoFillBackground(true);
     panel_->setTextFormat(Qt::PlainText);
     addWidget(panel_, 1);
-    // Nothing to see or click: a notice has no size and stays outside the status bar's layout.
-    for (QWidget*& notice : notices_) {
+}
+
+void StatusLine::announce(const QString& message) {
+    QWidget*& notice = notices_[nextNotice_];
+    if (notice == nullptr) {
+        // Made on first use, not with the window. Nothing to see or click: a notice has no size
+        // and stays outside the status bar's layout.
         notice = new QWidget(this);
         notice->setObjectName(QLatin1String(kNotice));
         notice->setFocusPolicy(Qt::NoFocus);
         notice->setGeometry(0, 0, 0, 0);
-        notice->hide();
     }
-}
-
-void StatusLine::announce(const QString& message) {
-    QWidget* notice = notices_[nextNotice_];
     nextNotice_ = (nextNotice_ + 1) % notices_.size();
     notice->hide();
     notice->setAccessibleName(message);
