@@ -1,6 +1,7 @@
 // The sentences of a round. The die numbers are the keys that choose the boss.
 #include "round_report.h"
 
+#include "catalogue.h"
 #include "round_view.h"
 
 namespace pilvo {
@@ -37,8 +38,22 @@ std::string rethrown(const GameState& now) {
     return text + ".";
 }
 
+// Each list's first entry as it reads, its name's padding left out.
+std::string firstEntry(const GameState& now, std::size_t category) {
+    std::string name = kBetNames[category][0];
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name + " " + std::to_string(now.rates[category][0]) + "%";
+}
+
+// After its own round the house sets the rates anew, and each list shows its first kind again.
+std::string newRates(const GameState& before, const GameState& now) {
+    std::string text = before.rates != now.rates ? " The house changed its rates." : "";
+    return text + " The bets are back to " + firstEntry(now, 0) + ", " + firstEntry(now, 1) + " and " +
+           firstEntry(now, 2) + ".";
+}
+
 // A round that ends the game is told before its message, with no fee taken for a next round.
-std::string settled(const GameState& now) {
+std::string settled(const GameState& before, const GameState& now) {
     const bool goesOn = now.phase == Phase::Betting;
     const Money gain = now.currentRound + (goesOn ? now.fee : 0) - now.previousRound;
     const std::string round = "round " + std::to_string(now.roundNo);
@@ -51,6 +66,7 @@ std::string settled(const GameState& now) {
     else
         text += " You have " + dollars(now.currentRound) + ".";
     text += " The bank has " + dollars(now.bank) + ".";
+    if (goesOn && before.houseTurn) text += newRates(before, now);
     if (goesOn) text += std::string(" ") + kPlaceBets + ".";
     return text;
 }
@@ -63,7 +79,7 @@ std::string newGame(const GameState& now) {
 }  // namespace
 
 std::string reportRound(const GameState& before, const GameState& now) {
-    if (now.roundNo == before.roundNo + 1) return settled(now);
+    if (now.roundNo == before.roundNo + 1) return settled(before, now);
     if (now.roundNo < before.roundNo) return newGame(now);
     if (!before.thrown() && now.thrown()) return thrown(now);
     if (now.thrown() && now.boss != 0 && now.boss != before.boss) return bossOf(now);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
@@ -88,8 +89,11 @@ int QtPlatform::Random(int n) { return random_.Random(n); }
 
 void QtPlatform::ShowMessage(const std::string& text) {
     if (beforeMessage_) beforeMessage_();
+    // With no window manager nothing hands the keyboard back to the window the box came from.
+    const QPointer<QWidget> from = QApplication::activeWindow();
     GameMessageBox box(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.exec();
+    if (from) from->activateWindow();
 }
 
 void QtPlatform::SetTooltipsEnabled(bool on) {

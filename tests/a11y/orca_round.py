@@ -4,7 +4,8 @@
 Runs inside accessibility_bus.sh, which gives it a private display, session bus and accessibility
 bus. Starts speech-dispatcher and Orca (orca_session.py), then the program with chance fixed, and
 plays: a round where the player makes a 6 the boss (a rethrow), a round where the house chooses,
-then twenty throws by Alt+T, each checked for a menu left focused. Prints everything Orca said.
+then twenty throws by Alt+T, each checked for a menu left focused, and rounds staking everything
+until the game is lost. Prints everything Orca said.
 
 Usage: orca_round.py PROGRAM [--transcript-only] [--alt-t=N]
   --transcript-only  plays one round and prints what Orca said, asserting nothing
@@ -89,7 +90,10 @@ def one_round(player):
 
 THROWN = r"^Dice thrown: (\d), (\d) and (\d)\. "
 SETTLED = (r"^You (won \$\d+|lost \$\d+|won nothing and lost nothing) in round %d\. After the next round's fee of \$10 you have \$\d+\. "
-           r"The bank has \$\d+\. Place Bets and Throw Dice\.( Throw Dice button\.)?$")
+           r"The bank has \$\d+\.%s Place Bets and Throw Dice\.( Throw Dice button\.)?$")
+# After the house's own round, the lists are back at their first kinds at the rates it set.
+NEW_RATES = r"( The house changed its rates\.)? The bets are back to Even \d+%, Even \d+% and Different \d+%\."
+LOST = r"^You lost \$\d+ in round \d+\. You have \$\d+\. The bank has \$\d+\.$"
 
 
 def faces_told(said):
@@ -118,13 +122,14 @@ def players_round_with_rethrow(player):
     boss = faces.index(6) + 1
     player.press(str(boss), [r"^You chose die %d, showing 6, as the boss\. Boss 6 will rethrow the other two "
                              r"dices\. Press Ok\. Ok button\.$" % boss])
-    player.press("Return", [r"^Rethrown: die \d shows \d, die \d shows \d\.$", r"^alert Pilvo Dice\.$", r"^OK push button\.$"])
-    player.press("Return", [SETTLED % 1])
+    player.press("Return", [r"^Rethrown: die \d shows \d, die \d shows \d\.$", r"^alert Pilvo Dice\.$",
+                            r"^The two dices have been rethrown\. Their new values are \d,\d\.$", r"^OK push button\.$"])
+    player.press("Return", [SETTLED % (1, "")])
 
 
 def houses_round(player):
     said = player.press("Return", [THROWN + r"The house chose die \d, showing \d, as the boss\. .* Press Ok\.$"])
-    player.press("Return", [SETTLED % 2])
+    player.press("Return", [SETTLED % (2, NEW_RATES)])
     return said
 
 
@@ -132,7 +137,7 @@ def alt_t_throws(player, throws):
     """Throws by Alt+T and settles by Ok; counts the throws after which a menu had the focus."""
     menus = 0
     for _ in range(throws):
-        said = player.press("alt+t", settle=0.8)
+        said = player.press("alt+t", [THROWN], settle=0.8)
         if any(MENU.search(s) for s in said):
             menus += 1
             player.press("Escape")
@@ -143,6 +148,27 @@ def alt_t_throws(player, throws):
         if any(re.search(r"rethrown", s) for s in said):
             player.press("Return")
     return menus
+
+
+def game_lost(player, rounds=8):
+    """Stakes all the money on the total round after round until the game is lost: the last round
+    is told, then the message that ends the game, and closing it tells the new game."""
+    for _ in range(rounds):
+        player.press("Tab", [r"^Total of Normal Dice, amount \d+ spin button\.$"])
+        player.type("99999")
+        player.press("Tab")
+        said = player.press("alt+t", [THROWN])
+        if "Choose the boss" in " ".join(said):
+            player.press("1", [r"^You chose die 1"])
+        said = player.press("Return", settle=1.5)
+        if any(re.search(r"^Rethrown", s) for s in said):
+            said = player.press("Return", settle=1.5)
+        if said_in_order(said, [LOST]):
+            check(said_in_order(said, [LOST, r"You lost! Try Again\."]),
+                  "the message that ends the game was not told: %r" % said)
+            player.press("Return", [r"^A new game\. You have \$1990, the bank has \$50010\. "])
+            return
+    raise Failure("the game was not lost in %d rounds staking everything" % rounds)
 
 
 def main():
@@ -168,6 +194,7 @@ def main():
             menus = alt_t_throws(player, throws)
             print("Alt+T: %d throws, a menu focused after %d" % (throws, menus))
             check(menus == 0, "a menu had the focus after %d of %d throws by Alt+T" % (menus, throws))
+            game_lost(player)
     except Failure as failure:
         print("FAIL:", failure, file=sys.stderr)
         print("Orca said:", file=sys.stderr)

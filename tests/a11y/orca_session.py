@@ -3,9 +3,10 @@ Orca said, read from its debug log as it is written.
 
 Speech goes to speech-dispatcher's dummy voice, whose sound libao plays on its null driver: without
 a sound device the output would block after the first sentence. Orca runs with its own settings
-folder and braille off; a customization it loads at start makes its debug log line-buffered, so
+folder and braille off, one at a time on the machine (a second Orca of the same user quits at once); a customization it loads at start makes its debug log line-buffered, so
 each line can be read as soon as Orca has written it.
 """
+import fcntl
 import os
 import re
 import shutil
@@ -14,7 +15,8 @@ import subprocess
 import tempfile
 import time
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:voice=\w+)?\{'established")
+SPEECH_START = re.compile(r"SPEECH OUTPUT: '")
+SPEECH_END = re.compile(r"' ?(?:voice=\w+)?\{'established")
 # Orca echoes the keys it is given; the test's own keys are not what it asserts.
 KEY_ECHOES = {"tab", "return", "left alt", "up", "down", "escape", "space", "left shift", "end", "home"}
 
@@ -44,9 +46,12 @@ class Orca:
         self.processes = []
         self.log = None
         self.said = []  # everything Orca said, in order
+        self.pending = None  # the lines so far of an output that spans several
+        self.partial = ""
         self.read_upto = 0  # what has been handed out by new_speech()
 
-    def start(self, timeout=30):
+    def start(self, timeout=30, wait_turn=600):
+        self._take_turn(wait_turn)
         home = os.path.join(self.folder, "home")
         speechd = os.path.join(self.folder, "speechd")
         prefs = os.path.join(self.folder, "orca")
@@ -73,7 +78,21 @@ class Orca:
                 raise RuntimeError("Orca wrote no log")
             time.sleep(0.05)
         self.log = open(self.log_path, encoding="utf-8", errors="replace")
-        self.wait_for_speech(lambda said: "Screen reader on." in said, timeout)
+        if self.wait_for_speech(lambda said: "Screen reader on." in said, timeout) is None:
+            raise RuntimeError("Orca did not start speaking (is another Orca running?)")
+
+    def _take_turn(self, timeout):
+        """Waits until no other Orca session of this user's tests runs."""
+        self.turn = open(os.path.join(tempfile.gettempdir(), "pilvo-orca-%d.lock" % os.getuid()), "w")
+        end = time.monotonic() + timeout
+        while True:
+            try:
+                fcntl.flock(self.turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return
+            except BlockingIOError:
+                if time.monotonic() > end:
+                    raise RuntimeError("another Orca session held the machine for %d s" % timeout)
+                time.sleep(0.5)
 
     def _spawn(self, command, env):
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -91,14 +110,28 @@ class Orca:
                     process.wait()
         if self.log:
             self.log.close()
+        if getattr(self, "turn", None):
+            self.turn.close()
         if not os.environ.get("PILVO_KEEP_ORCA_LOG"):
             shutil.rmtree(self.folder, ignore_errors=True)
 
     def _read(self):
-        for line in self.log.readlines():
-            match = SPEECH.search(line)
+        # A sentence with line breaks, such as a message box's text, spans several lines of the
+        # log: the first starts the output and its last ends it; they are joined by blanks.
+        lines = (self.partial + self.log.read()).split("\n")
+        self.partial = lines.pop()  # a line Orca is still writing
+        for line in lines:
+            if self.pending is not None:
+                self.pending.append(line.strip())
+            elif SPEECH_START.search(line):
+                self.pending = [SPEECH_START.split(line, maxsplit=1)[1]]
+            else:
+                continue
+            text = "\n".join(self.pending)
+            match = SPEECH_END.search(text)
             if match:
-                self.said.append(match.group(1))
+                self.said.append(" ".join(part.strip() for part in text[:match.start()].split("\n") if part.strip()))
+                self.pending = None
 
     def new_speech(self):
         """What Orca said since the last call, key echoes left out."""

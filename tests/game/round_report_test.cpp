@@ -141,5 +141,51 @@ TEST_P(RoundReport, TellsEachStepOnce) {
 INSTANTIATE_TEST_SUITE_P(Stories, RoundReport, ::testing::ValuesIn(kStories),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A round the house played ends with its lists back at their first kinds, at the rates it has just
+// set; a player's round leaves the lists alone and says nothing of them.
+struct RatesCase {
+    const char* name;
+    bool housesRound;
+    std::int32_t firstTotalRate;  // the new rate of "Even" on the total; the base rate is 100
+    const char* told;
+};
+
+void PrintTo(const RatesCase& c, std::ostream* out) { *out << c.name; }
+
+class RoundReportRates : public ::testing::TestWithParam<RatesCase> {};
+
+TEST_P(RoundReportRates, TellsTheListsAfterTheHousesRound) {
+    const RatesCase& c = GetParam();
+    GameState before;
+    before.phase = c.housesRound ? Phase::HouseChosen : Phase::Chosen;
+    before.houseTurn = c.housesRound;
+    before.boss = 3;
+    before.faces = {2, 3, 5};
+    before.fee = 10;
+    before.previousRound = before.currentRound = 1990;
+    before.bank = 50010;
+    before.baseRates = before.rates = kBaseRates;
+    GameState now = before;
+    now.phase = Phase::Betting;
+    now.houseTurn = !c.housesRound;
+    now.boss = 0;
+    now.roundNo = 1;
+    now.currentRound = 1980;
+    now.bank = 50020;
+    now.rates[0][0] = c.firstTotalRate;
+    EXPECT_EQ(reportRound(before, now),
+              std::string("You won nothing and lost nothing in round 1. After the next round's fee of $10 you "
+                          "have $1980. The bank has $50020.") + c.told + " Place Bets and Throw Dice.");
+}
+
+const RatesCase kRatesCases[] = {
+    {"NewRates", true, 95, " The house changed its rates. The bets are back to Even 95%, Even 67% and Different 60%."},
+    {"SameRates", true, 100, " The bets are back to Even 100%, Even 67% and Different 60%."},
+    {"PlayersRound", false, 100, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundReportRates, ::testing::ValuesIn(kRatesCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace pilvo::testing
