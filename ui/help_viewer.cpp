@@ -1,10 +1,12 @@
 // The help window: reads the topics, lists them, indexes their keywords and searches their text.
 #include "help_viewer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,8 +239,15 @@ void HelpViewer::followPage(const QUrl& source) {
 }
 
 void HelpViewer::present() {
+    if (QApplication::activeWindow() != this) returnTo_ = QApplication::activeWindow();
     show();
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
+}
+
+// With no window manager nothing hands the keyboard back to the game when help closes.
+void HelpViewer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (returnTo_ && !event->spontaneous()) returnTo_->activateWindow();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -35,6 +36,9 @@ public:
     // The topic the page shows, or -1.
     int currentTopic() const;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     struct Topic {
         QString title;
@@ -51,6 +55,7 @@ private:
     QListWidget* results_;
     QTextBrowser* page_;
     QList<Topic> topics_;
+    QPointer<QWidget> returnTo_;  // the window that had the keyboard when help was asked for
 
     QWidget* buildContentsTab();
     QWidget* buildIndexTab();

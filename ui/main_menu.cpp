@@ -49,7 +49,9 @@ bool isAltKey(int key) { return key == Qt::Key_Alt || key == Qt::Key_Meta; }
 // copy; a posted key press raises its ShortcutOverride anew, and on a slow bus that second one
 // came after the access letter had done its work and armed the menu bar again for the Alt
 // release posted after it. So once Alt has been held with another key, no Alt press arms the
-// menu bar until an Alt release has come through.
+// menu bar until an Alt release has come through. Nor does it reach a menu: the access letter of
+// a menu (Alt+H) opens it at once, and the Alt press posted after that went to the open menu,
+// which closes on Alt.
 //
 // The filter is the application's and older than the bridge's, which the bridge installs once the
 // accessibility bus has answered: the bridge holds the keys before this filter sees them, and
@@ -65,6 +67,8 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             if (isAltKey(key->key())) return chorded_;
             if (key->modifiers() & Qt::AltModifier) chorded_ = true;
+        } else if (event->type() == QEvent::KeyPress && isAltKey(static_cast<QKeyEvent*>(event)->key())) {
+            return chorded_;
         } else if (event->type() == QEvent::KeyRelease && isAltKey(static_cast<QKeyEvent*>(event)->key())) {
             chorded_ = false;
         }
