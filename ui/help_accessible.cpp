@@ -1,4 +1,5 @@
-// The help window's accessible interfaces: a dialog for the window, clean text for the page.
+// The help window's accessible interfaces: a dialog for the window, a document of clean text for
+// the page, which screen readers read line by line as the caret moves, or all at once.
 #include "help_accessible.h"
 
 #include <QAccessible>
@@ -16,7 +17,7 @@ constexpr const char* kHelpPage = "pilvoHelpPage";
 // positions before its end: every offset is a document position.
 class HelpPageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit HelpPageAccessible(QTextBrowser* page) : QAccessibleWidget(page, QAccessible::StaticText) {}
+    explicit HelpPageAccessible(QTextBrowser* page) : QAccessibleWidget(page, QAccessible::Document) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

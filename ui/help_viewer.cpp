@@ -76,6 +76,8 @@ HelpViewer::HelpViewer(QWidget* parent)
     results_->setObjectName("searchResults");
     page_->setObjectName("page");
     page_->setAccessibleName(tr("Help topic"));
+    // A caret the arrow keys move, line by line, for a screen reader to read the line it reaches.
+    page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
     tabs_->addTab(buildContentsTab(), tr("&Contents"));
     tabs_->addTab(buildIndexTab(), tr("&Index"));

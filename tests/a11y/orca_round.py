@@ -2,8 +2,8 @@
 """Plays the game by the keyboard under Debian's Orca and checks what Orca says after each key.
 
 Runs inside accessibility_bus.sh, which gives it a private display, session bus and accessibility
-bus. Starts speech-dispatcher and Orca (orca_session.py), then the program with chance fixed, and
-plays: a round where the player makes a 6 the boss (a rethrow), a round where the house chooses,
+bus. Starts speech-dispatcher and Orca (orca_session.py), then the program with chance fixed, reads a
+help topic, and plays: a round where the player makes a 6 the boss (a rethrow), a round where the house chooses,
 then twenty throws by Alt+T, each checked for a menu left focused, and rounds staking everything
 until the game is lost. Prints everything Orca said.
 
@@ -104,6 +104,19 @@ def faces_told(said):
     raise Failure("no throw told in %r" % said)
 
 
+def help_topic(player):
+    """Alt+H opens the Help menu; a topic reads as a document, line by line with the arrows and
+    all of it with Say All; Escape closes help and the game has the keyboard again."""
+    player.press("alt+h", [r"^Help Topics\.$"])
+    player.press("Return", [r"^Help Topics dialog\.$"])
+    player.press("Tab", [r"^Contents\.$"])
+    player.press("Down", [r"^How a round goes\.$"])
+    player.press("Tab", [r"^Help topic read only document frame How a round goes\.?$"])
+    player.press("Down", [r"^1\. Place your three bets$"])
+    player.press("KP_Add", [r"^There is one bet in each row: "], settle=0.3)
+    player.press("Escape", [r"^Pilvo Dice frame\.$", r"^Total of Normal Dice combo box\.$"])
+
+
 def players_round_with_rethrow(player):
     """Every step of a player's round is told once: the field with its name, value and bounds,
     its steps and its clamp, the button, the faces, the boss and its effect, the rethrow and the
@@ -188,6 +201,7 @@ def main():
         if transcript_only:
             one_round(player)
         else:
+            help_topic(player)
             players_round_with_rethrow(player)
             houses_round(player)
             throws = int(dict(a.split("=") for a in sys.argv[2:] if "=" in a).get("--alt-t", "20"))

@@ -168,6 +168,7 @@ private slots:
         QCOMPARE(window->role(), QAccessible::Dialog);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Help Topics"));
         auto* page = viewer.findChild<QTextBrowser*>("page");
+        QCOMPARE(QAccessible::queryAccessibleInterface(page)->role(), QAccessible::Document);
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(page)->textInterface();
         QVERIFY(text);
         int tables = 0;
