@@ -2,10 +2,12 @@
 // and expected values, step buttons and menu commands, with the dice drawn from the input too.
 // After every action the game's invariants must hold, and each action must do what it says.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "byte_reader.h"
 #include "invariants.h"
+#include "saved_game.h"
 #include "scripted_platform.h"
 #include "sheet_rules.h"
 
@@ -166,6 +168,19 @@ private:
 
 }  // namespace
 
+// Between actions, the game saved and loaded into a new sheet shows the same and saves the same.
+void requireSavedAsIs(const Tsheet& sheet) {
+    const std::string text = pilvo::saveGame(sheet);
+    ScriptedPlatform platform;
+    Tsheet loaded(platform);
+    if (!pilvo::loadGame(loaded, text)) {
+        std::fprintf(stderr, "%s", text.c_str());
+        pilvo::fuzz::fail("a saved game loads");
+    }
+    require(pilvo::testing::describe(loaded) == pilvo::testing::describe(sheet), "a loaded game shows as saved");
+    require(pilvo::saveGame(loaded) == text, "a loaded game saves as it was saved");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
     // Chance comes from the input while it lasts, then from a fixed seed.
@@ -182,6 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         player.act();
         player.dropLostFocus();
         requireNone(pilvo::testing::brokenInvariant(sheet, platform.tooltipsOn()));
+        requireSavedAsIs(sheet);
     }
     return 0;
 }

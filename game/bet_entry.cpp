@@ -50,15 +50,20 @@ Money Tsheet::GetPayoff(std::int32_t boss, std::int32_t a, std::int32_t b) const
 Money Tsheet::GetExpPayoff() const { return expectedPayoff(betsInForce(), state_.rates); }
 
 void Tsheet::ShowRates() {
+    fillRateLists();
+    for (int c = 1; c <= kCategories; ++c) betList(c).select(0);
+    for (auto* v : {&Value1, &Value2, &Value3a, &Value3b}) v->visible = false;
+    for (auto* l : {&Label4, &Label6, &Label7}) l->visible = false;
+}
+
+// Each list's entries: the kinds with the rates they pay now; nothing is selected.
+void Tsheet::fillRateLists() {
     for (int c = 1; c <= kCategories; ++c) betList(c).clear();
     for (std::size_t i = 0; i < kKinds; ++i) {
         for (std::size_t c = 0; c < kCategories; ++c) {
             betList(static_cast<int>(c) + 1).add(kBetNames[c][i] + std::to_string(state_.rates[c][i]) + "%");
         }
     }
-    for (int c = 1; c <= kCategories; ++c) betList(c).select(0);
-    for (auto* v : {&Value1, &Value2, &Value3a, &Value3b}) v->visible = false;
-    for (auto* l : {&Label4, &Label6, &Label7}) l->visible = false;
 }
 
 // The player picks one of the entries; clearing the selection is not a pick.

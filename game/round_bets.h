@@ -15,6 +15,8 @@ struct RoundBets {
     std::int64_t expectedTotal = 2;           // kind 9 of the total
     std::int64_t expectedDie = 1;             // kind 9 of a single die
     std::int64_t expectedA = 1, expectedB = 1;  // kind 9 of both dice, in either order
+
+    friend bool operator==(const RoundBets&, const RoundBets&) = default;
 };
 
 }  // namespace pilvo

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "catalogue.h"
 #include "controls.h"
@@ -104,12 +105,16 @@ public:
     void About1Click();
 
 private:
+    friend std::string saveGame(const Tsheet& sheet);
+    friend bool loadGame(Tsheet& sheet, std::string_view text);
+
     Platform& platform_;
     GameState state_;
     std::optional<RoundBets> staked_;  // the bets of the round thrown, until it is over
 
     DieModel& dieModel(int number);
     void readBet(int category, RoundBets& bets) const;
+    void fillRateLists();
     void showRound();
     void tell(const std::string& text);
     void throwDice();

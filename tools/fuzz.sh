@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang under address and undefined-behaviour sanitizers and runs each
 # for a bounded time on a copy of its committed corpus. Exits non-zero when a run finds a fault;
 # the input that shows it is left in build/fuzz/artifacts/.
-# FUZZ_SECONDS sets each target's time (default 60).
+# FUZZ_SECONDS sets each target's time (default 60); FUZZ_TARGETS picks the targets (all three).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +19,7 @@ seconds=${FUZZ_SECONDS:-60}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/artifacts"
-for target in spin_field_fuzz sheet_play_fuzz; do
+for target in ${FUZZ_TARGETS:-spin_field_fuzz sheet_play_fuzz saved_game_fuzz}; do
   cp -r "fuzz/corpus/$target" "$work/$target"
   dict=()
   [[ -f "fuzz/${target%_fuzz}.dict" ]] && dict=("-dict=fuzz/${target%_fuzz}.dict")

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "invariants.h"
+#include "saved_game.h"
 #include "scripted_platform.h"
 #include "state_table.h"
 
@@ -21,16 +22,12 @@ std::uint64_t testSeed() {
     return std::random_device{}();
 }
 
-class LongGames : public ::testing::Test {
-protected:
-    LongGames() : seed(testSeed()), platform(seed), chooser(seed ^ 0x9e3779b97f4a7c15ULL) {
-        sheet.FormShow();
-    }
+// A player who acts at random on a sheet, the choices drawn from its own source of chance.
+class RandomPlayer {
+public:
+    RandomPlayer(Tsheet& onSheet, RandomSource& choices) : sheet(onSheet), chooser(choices) {}
 
     int pick(int n) { return chooser.Random(n); }
-
-    // Every invariant of a game; the first one broken, or nothing.
-    std::string broken() const { return brokenInvariant(sheet, platform.tooltipsOn()); }
 
     // The player types into a field the way the window delivers it: focus, text, leave.
     void typeInto(SpinField& field, const std::string& text) {
@@ -81,10 +78,40 @@ protected:
         typeInto(sheet.Value3a, std::to_string(1 + pick(6)));
     }
 
+    // Any one thing a player can do, the throw and Ok most often.
+    void act() {
+        switch (pick(13)) {
+            case 0: case 1: case 2: sheet.clickButton1(); break;
+            case 3: case 4: sheet.clickDie(1 + pick(3)); break;
+            case 5: sheet.pickBet(1 + pick(3), pick(10)); break;
+            case 6: typeInto(sheet.betAmount(1 + pick(3)), randomAmountText()); break;
+            case 7: stepEnabled(sheet.betAmount(1 + pick(3)), pick(2) == 0); break;
+            case 8: throwFromTheKeyboard(sheet.betAmount(1 + pick(3))); break;
+            case 9: if (pick(20) == 0) sheet.New1Click(); break;
+            case 10: if (pick(20) == 0) pick(2) ? sheet.BigBucks1Click() : sheet.LittleGame1Click(); break;
+            case 11: editWithoutFocus(sheet.betAmount(1 + pick(3))); break;
+            default: sheet.Quote1Click(); break;
+        }
+    }
+
+    Tsheet& sheet;
+    RandomSource& chooser;
+};
+
+class LongGames : public ::testing::Test {
+protected:
+    LongGames() : seed(testSeed()), platform(seed), chooser(seed ^ 0x9e3779b97f4a7c15ULL) {
+        sheet.FormShow();
+    }
+
+    // Every invariant of a game; the first one broken, or nothing.
+    std::string broken() const { return brokenInvariant(sheet, platform.tooltipsOn()); }
+
     const std::uint64_t seed;
     ScriptedPlatform platform;
     RandomSource chooser;
     Tsheet sheet{platform};
+    RandomPlayer player{sheet, chooser};
 };
 
 TEST_F(LongGames, RoundsKeepMoneyMoodAndRatesInBounds) {
@@ -94,9 +121,9 @@ TEST_F(LongGames, RoundsKeepMoneyMoodAndRatesInBounds) {
                                          &Tsheet::BigBucks1Click};
     for (int round = 0; round < 20000; ++round) {
         if (round % 2000 == 0) (sheet.*levels[round / 2000 % 3])();
-        placeRandomBets();
+        player.placeRandomBets();
         sheet.clickButton1();
-        if (roundState(sheet) == RoundState::Choosing) sheet.clickDie(1 + pick(3));
+        if (roundState(sheet) == RoundState::Choosing) sheet.clickDie(1 + player.pick(3));
         sheet.clickButton1();
         const std::string fault = broken();
         ASSERT_TRUE(fault.empty()) << fault << " after round " << round;
@@ -113,23 +140,39 @@ TEST_F(LongGames, AnySequenceOfActionsLeavesTheControlsInAStateOfTheRound) {
     SCOPED_TRACE("PILVO_TEST_SEED=" + std::to_string(seed));
     std::set<RoundState> visited;
     for (int action = 0; action < 100000; ++action) {
-        switch (pick(13)) {
-            case 0: case 1: case 2: sheet.clickButton1(); break;
-            case 3: case 4: sheet.clickDie(1 + pick(3)); break;
-            case 5: sheet.pickBet(1 + pick(3), pick(10)); break;
-            case 6: typeInto(sheet.betAmount(1 + pick(3)), randomAmountText()); break;
-            case 7: stepEnabled(sheet.betAmount(1 + pick(3)), pick(2) == 0); break;
-            case 8: throwFromTheKeyboard(sheet.betAmount(1 + pick(3))); break;
-            case 9: if (pick(20) == 0) sheet.New1Click(); break;
-            case 10: if (pick(20) == 0) pick(2) ? sheet.BigBucks1Click() : sheet.LittleGame1Click(); break;
-            case 11: editWithoutFocus(sheet.betAmount(1 + pick(3))); break;
-            default: sheet.Quote1Click(); break;
-        }
+        player.act();
         const std::string fault = broken();
         ASSERT_TRUE(fault.empty()) << fault << " after action " << action;
         visited.insert(roundState(sheet));
     }
     EXPECT_EQ(visited.size(), 5U) << "every state of a round was reached";
+}
+
+// A game saved at any moment between actions and loaded into a new sheet shows the same and, with
+// the same chance and the same actions, goes on exactly as the original does.
+TEST_F(LongGames, AGameSavedAndLoadedGoesOnAsTheOriginal) {
+    SCOPED_TRACE("PILVO_TEST_SEED=" + std::to_string(seed));
+    std::set<Phase> savedIn;
+    for (int save = 0; save < 400; ++save) {
+        for (int skip = player.pick(30); skip > 0; --skip) player.act();
+        const std::string text = saveGame(sheet);
+        ScriptedPlatform samePlatform = platform;
+        RandomSource sameChooser = chooser;
+        Tsheet loaded{samePlatform};
+        ASSERT_TRUE(loadGame(loaded, text)) << text;
+        savedIn.insert(loaded.state().phase);
+        ASSERT_EQ(describe(loaded), describe(sheet)) << text;
+        ASSERT_EQ(brokenInvariant(loaded, samePlatform.tooltipsOn()), "") << text;
+        ASSERT_EQ(saveGame(loaded), text);
+        RandomPlayer same{loaded, sameChooser};
+        for (int next = 0; next < 20; ++next) {
+            player.act();
+            same.act();
+            ASSERT_EQ(describe(loaded), describe(sheet)) << "action " << next << " after loading\n" << text;
+            ASSERT_EQ(samePlatform.messages, platform.messages);
+        }
+    }
+    EXPECT_EQ(savedIn.size(), 5U) << "games were saved in every phase between actions";
 }
 
 }  // namespace

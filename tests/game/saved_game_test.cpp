@@ -1,0 +1,128 @@
+// A game as text: the text of a new game, written out literally, and what a text from elsewhere
+// may not hold. That a game saved at any moment goes on as the original is in the long games.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "invariants.h"
+#include "new_game.h"
+#include "saved_game.h"
+
+namespace pilvo::testing {
+namespace {
+
+// Small Change: the bank 50000 plus the first fee, 2000 less that fee, the base rates, nothing
+// thrown yet, 10 on each bet, the expected values hidden and closed and their captions hidden.
+const std::string kNewGame =
+    "pilvo-dice-game 1\n"
+    "money 50010 2000 1990 10 100\n"
+    "round 0 0 0 1 0 0\n"
+    "faces 1 1 1\n"
+    "base 100 100 120 120 75 150 86 86 120 300\n"
+    "base 67 67 67 67 90 90 90 90 90 164\n"
+    "base 60 300 200 200 100 200 200 180 69 900\n"
+    "rates 100 100 120 120 75 150 86 86 120 300\n"
+    "rates 67 67 67 67 90 90 90 90 90 164\n"
+    "rates 60 300 200 200 100 200 200 180 69 900\n"
+    "saved 0 0 0 0 0 0 0 0\n"
+    "staked 0 0 0 0 0 0 0 2 1 1 1\n"
+    "lists 0 0 0\n"
+    "BetAmt1 2000 1 1:10\n"
+    "BetAmt2 2000 1 1:10\n"
+    "BetAmt3 2000 1 1:10\n"
+    "Value1 12 0 0:2\n"
+    "Value2 6 0 0:1\n"
+    "Value3a 6 0 0:1\n"
+    "Value3b 6 0 0:1\n"
+    "labels 0 1 0 1 0 1\n";
+
+using SavedGame = NewGame;
+
+// A field holds whatever a drop put there; the text keeps it, a code for each byte but digits and
+// signs.
+TEST_F(SavedGame, AFieldKeepsAnyTextItHolds) {
+    sheet.BetAmt2.edit(std::string("1 O\n%\xff", 6));
+    const std::string text = saveGame(sheet);
+    EXPECT_NE(text.find("\nBetAmt2 2000 1 1:1%20%4F%0A%25%FF\n"), std::string::npos) << text;
+    ScriptedPlatform other;
+    Tsheet loaded{other};
+    ASSERT_TRUE(loadGame(loaded, text));
+    EXPECT_EQ(loaded.BetAmt2.text(), sheet.BetAmt2.text());
+}
+
+TEST_F(SavedGame, ANewGameReadsAsWrittenByHand) {
+    EXPECT_EQ(saveGame(sheet), kNewGame);
+    ScriptedPlatform other;
+    Tsheet loaded{other};
+    ASSERT_TRUE(loadGame(loaded, kNewGame));
+    EXPECT_EQ(describe(loaded), describe(sheet));
+    EXPECT_EQ(brokenInvariant(loaded, other.tooltipsOn()), "");
+}
+
+// The new game's text with one line changed; each must be refused and leave the sheet as it was.
+struct Refused {
+    const char* why;
+    const char* line;  // the start of the line replaced
+    const char* with;  // the whole new line, or nothing to drop it
+};
+
+const std::string kLongText = "BetAmt2 2000 1 1:" + std::string(257, '7');
+
+const Refused kRefused[] = {
+    {"another version", "pilvo-dice-game", "pilvo-dice-game 2"},
+    {"money made from nothing", "money", "money 50011 2000 1990 10 100"},
+    {"another level's fee", "money", "money 50010 2000 1990 100 100"},
+    {"a number too long for its kind", "money", "money 99999999999999999999 2000 1990 10 100"},
+    {"a level beyond the three", "round", "round 0 0 3 1 0 0"},
+    {"the house's turn in the first round", "round", "round 0 1 0 1 0 0"},
+    {"a round between the two halves of Ok", "round", "round 0 0 0 6 0 0"},
+    {"no phase at all", "round", "round 0 0 0 9 0 0"},
+    {"a boss while betting", "round", "round 0 0 0 1 2 0"},
+    {"a mood beyond its bounds", "round", "round 0 0 0 1 0 31"},
+    {"a face of 7", "faces", "faces 1 7 1"},
+    {"a rate of 0", "rates 100", "rates 0 100 120 120 75 150 86 86 120 300"},
+    {"a rate above three times its base", "rates 67", "rates 67 67 67 67 90 90 90 90 90 493"},
+    {"other base rates", "base 60", "base 61 300 200 200 100 200 200 180 69 900"},
+    {"a record of a round that divides by 0", "saved", "saved 0 0 0 10 10 10 5 0"},
+    {"stakes while betting", "staked", "staked 1 0 0 0 10 10 10 2 1 1 1"},
+    {"an expected value without stakes", "staked", "staked 0 0 0 0 0 0 0 2 1 1 9"},
+    {"an amount closed while betting", "BetAmt1", "BetAmt1 2000 0 1:10"},
+    {"a kind beyond the list", "lists", "lists 0 10 0"},
+    {"a letter in a field, not written as a code", "BetAmt2", "BetAmt2 2000 1 1:1O"},
+    {"a code cut short", "BetAmt2", "BetAmt2 2000 1 1:1%4"},
+    {"a digit written as a code", "BetAmt2", "BetAmt2 2000 1 1:1%30"},
+    {"a field's text beyond any number", "BetAmt2", kLongText.c_str()},
+    {"an upper bound of 0", "BetAmt3", "BetAmt3 0 1 1:10"},
+    {"an expected value's bound moved", "Value2", "Value2 7 0 0:1"},
+    {"a number more on a line", "lists", "lists 0 0 0 0"},
+    {"a number written another way", "lists", "lists 0 00 0"},
+    {"a flag of 2", "labels", "labels 0 1 2 1 0 1"},
+    {"an expected value shown for another kind", "Value2", "Value2 6 0 1:1"},
+    {"a caption shown for another kind", "labels", "labels 1 1 0 1 0 1"},
+    {"a line missing", "labels", nullptr},
+};
+
+void PrintTo(const Refused& r, std::ostream* out) { *out << r.why; }
+
+class SavedGameRefuses : public NewGame, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(SavedGameRefuses, ATextNoGameCanHold) {
+    const Refused& r = GetParam();
+    std::string text = "\n" + kNewGame;
+    const std::size_t at = text.find(std::string("\n") + r.line) + 1;
+    ASSERT_NE(at, 0U) << r.line;
+    const std::size_t end = text.find('\n', at) + 1;
+    text.replace(at, end - at, r.with ? std::string(r.with) + "\n" : "");
+    text.erase(0, 1);
+    // The sheet in the middle of a round, so that a refused text visibly changes nothing.
+    throwFaces(sheet, platform, 2, 3, 5);
+    const std::string before = describe(sheet);
+    EXPECT_FALSE(loadGame(sheet, text)) << text;
+    EXPECT_EQ(describe(sheet), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SavedGameRefuses, ::testing::ValuesIn(kRefused),
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
+
+}  // namespace
+}  // namespace pilvo::testing
