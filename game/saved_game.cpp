@@ -220,7 +220,7 @@ bool ratesFit(const GameState& s) {
     if (s.baseRates != kBaseRates || !inRange(s.mood, -30, 30)) return false;
     for (std::size_t c = 0; c < kCategories; ++c) {
         for (std::size_t k = 0; k < kKinds; ++k) {
-            if (!inRange(s.rates[c][k], 1, 3 * s.baseRates[c][k])) return false;
+            if (!inRange(s.rates[c][k], 1, 3 * Money{s.baseRates[c][k]})) return false;
         }
     }
     return true;
