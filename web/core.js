@@ -28,6 +28,10 @@ export async function loadGame({ seed, showMessage, setTooltipsEnabled, showHelp
     view: () => standing ?? core.view(),
     acceptsTyped: (codePoint) => standing === null && core.acceptsTyped(codePoint),
     dieShape: () => core.dieShape(),
+    // The game as text between two inputs; none while a message box is open.
+    save: () => (standing === null ? core.saveGame() : null),
+    // Goes on with a game saved before; false, the game as it was, for a text that holds none.
+    load: (text) => standing === null && core.loadGame(text),
     // Inputs run one after another: one that waits on a message box holds back the next.
     input(command, ...args) {
       const [first, second] = args;

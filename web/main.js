@@ -19,13 +19,37 @@ function send(command, ...args) {
   document.body.dataset.busy = 'true';
   chain = chain
     .then(() => game.input(command, ...args))
-    .then(() => { if (!ended) update(); })
+    .then(() => { if (!ended) { update(); keepGame(); } })
     .catch((error) => console.error(`Pilvo Dice: ${command} failed`, error))
     .finally(() => {
       // Whoever drives the page (a test, assistive technology) can tell when the game is idle.
       if (--pending === 0) delete document.body.dataset.busy;
     });
   return chain;
+}
+
+// A game in progress outlives a reload of the page: it is kept in the browser after every input,
+// and the page goes on with it when it starts again. A page given its seed replays a game and
+// neither keeps nor takes one.
+const KEPT_GAME = 'pilvo-dice.game';
+const keepsGames = () => seedFromUrl() === undefined;
+
+function keepGame() {
+  const text = keepsGames() && game.save();
+  if (!text) return;
+  try {
+    localStorage.setItem(KEPT_GAME, text);
+  } catch (error) {
+    console.warn('Pilvo Dice: the game is not kept for a reload', error);
+  }
+}
+
+function keptGame() {
+  try {
+    return keepsGames() ? localStorage.getItem(KEPT_GAME) : null;
+  } catch {
+    return null;
+  }
 }
 
 function update() {
@@ -162,6 +186,8 @@ async function start() {
   document.getElementById('restart').addEventListener('click', () => location.reload());
   await nextTask();
   await game.input('show');
+  const kept = keptGame();
+  if (kept !== null && !game.load(kept)) console.warn('Pilvo Dice: the kept game could not be read; a new game starts');
   // The whole first view is written before the window is shown and focused, so that its style
   // and layout are worked out once.
   const first = document.getElementById('Bet1');

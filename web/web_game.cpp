@@ -15,6 +15,7 @@
 #include "player_input.h"
 #include "random_source.h"
 #include "round_report.h"
+#include "saved_game.h"
 #include "sheet_rules.h"
 
 namespace {
@@ -191,8 +192,19 @@ EMSCRIPTEN_KEEPALIVE int pilvo_input(const char* command, const char* name, int 
 
 }  // extern "C"
 
+// The game between two inputs as text, for the page to keep; and going on with a kept one, told
+// as nothing new (the page shows it as it stands).
+std::string saveText() { return pilvo::saveGame(game->sheet); }
+bool loadText(const std::string& text) {
+    if (!pilvo::loadGame(game->sheet, text)) return false;
+    game->told = game->sheet.state();
+    return true;
+}
+
 EMSCRIPTEN_BINDINGS(pilvo_dice) {
     emscripten::function("view", &view);
     emscripten::function("acceptsTyped", &acceptsTyped);
     emscripten::function("dieShape", &dieShape);
+    emscripten::function("saveGame", &saveText);
+    emscripten::function("loadGame", &loadText);
 }

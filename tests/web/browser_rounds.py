@@ -216,6 +216,35 @@ def check_installed_offline(built_site, replay, help_dir):
     return problems
 
 
+# A round thrown with an expected value open and an amount stepped: all of it must outlive a reload.
+THROWN_ROUND = ["pick Bet1 9", "click Value1-up", "click Value1-up", "click BetAmt2-up", "click Button1"]
+
+
+def check_reload(url):
+    """A game in progress is the same game after a reload of the page, and plays on."""
+    problems = []
+    with page.chromium() as driver:
+        page.open_game(driver, url, None)
+        for line in THROWN_ROUND:
+            action, target, rest = (line.split(" ", 2) + [""])[:3]
+            page.play(driver, action, target, rest)
+            page.close_messages(driver)
+        before = page.snapshot(driver)
+        driver.refresh()
+        page.wait_for_start(driver)
+        after = page.snapshot(driver)
+        if after != before:
+            diff = "\n".join(difflib.unified_diff(before, after, "before", "after", lineterm="", n=0))
+            problems.append(f"after a reload the page shows:\n{diff}")
+        page.play(driver, "click", "Dice1", "")
+        page.close_messages(driver)
+        page.play(driver, "click", "Button1", "")
+        page.close_messages(driver)
+        if "lround: Round: 2" not in page.snapshot(driver):
+            problems.append("the round thrown before the reload could not be played on after it")
+    return problems
+
+
 def check_next_version(driver, site, url):
     """A changed site changes its service worker; the browser finds it on a visit, which goes on
     with the version it started with, and the next visit shows the new one."""
@@ -389,6 +418,8 @@ def main():
         problems += [f"browser console: {e['message']}" for e in errors]
         problems += check_missing_files(url)
     problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
+    with page.serve(args.site) as url:
+        problems += check_reload(url)
     problems += check_phone(args.site, args.replay)
     with page.serve(args.site) as url:
         problems += check_looks(url)

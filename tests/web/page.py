@@ -92,7 +92,12 @@ def wait_until(condition, what, timeout=20):
 
 
 def open_game(driver, url, seed):
-    driver.get(f"{url}?seed={seed}")
+    """Opens the page with chance fixed by the seed, or with no seed as a player opens it."""
+    driver.get(url if seed is None else f"{url}?seed={seed}")
+    wait_for_start(driver)
+
+
+def wait_for_start(driver):
     outcome = wait_until(lambda: driver.execute_script(
         "return document.body.dataset.ready ? 'ready' : document.body.dataset.error && "
         "document.getElementById('load-error').textContent"), "the page's first complete frame")
