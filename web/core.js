@@ -13,9 +13,11 @@ export async function loadGame({ seed, showMessage, setTooltipsEnabled, showHelp
   // While a handler waits on a message box the core cannot be called: the page is shown the game
   // as it stood when the message opened, as the desktop shows it.
   let standing = null;
+  let standingText = '';
   const platform = {
     showMessage(text) {
       standing = core.view();
+      standingText = core.saveGame();
       return showMessage(text);
     },
     setTooltipsEnabled, showHelp, terminate,
@@ -28,8 +30,8 @@ export async function loadGame({ seed, showMessage, setTooltipsEnabled, showHelp
     view: () => standing ?? core.view(),
     acceptsTyped: (codePoint) => standing === null && core.acceptsTyped(codePoint),
     dieShape: () => core.dieShape(),
-    // The game as text between two inputs; none while a message box is open.
-    save: () => (standing === null ? core.saveGame() : null),
+    // The game as text, as it stands while a message box is open; empty while a rule is half done.
+    save: () => (standing === null ? core.saveGame() : standingText),
     // Goes on with a game saved before; false, the game as it was, for a text that holds none.
     load: (text) => standing === null && core.loadGame(text),
     // Inputs run one after another: one that waits on a message box holds back the next.

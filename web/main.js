@@ -33,12 +33,17 @@ function send(command, ...args) {
 // neither keeps nor takes one.
 const KEPT_GAME = 'pilvo-dice.game';
 const keepsGames = () => seedFromUrl() === undefined;
+const KEPT_UNREAD = 'The game kept from before could not be read; a new game has started.';
 
+// Kept after each input and as each message opens. A message in the middle of a rule (a rethrow,
+// the end of a game) keeps nothing, so that a reload there starts afresh rather than playing the
+// half-done rule again with new dice.
 function keepGame() {
-  const text = keepsGames() && game.save();
-  if (!text) return;
+  if (!keepsGames()) return;
+  const text = game.save();
   try {
-    localStorage.setItem(KEPT_GAME, text);
+    if (text) localStorage.setItem(KEPT_GAME, text);
+    else localStorage.removeItem(KEPT_GAME);
   } catch (error) {
     console.warn('Pilvo Dice: the game is not kept for a reload', error);
   }
@@ -113,9 +118,12 @@ function terminate() {
 }
 
 const platform = {
-  // The game as it stands is shown before the box opens.
+  // The game as it stands is shown, and kept, before the box opens.
   showMessage(text) {
-    if (gameWindow) update();
+    if (gameWindow) {
+      update();
+      keepGame();
+    }
     return showMessage(text);
   },
   setTooltipsEnabled(on) {
@@ -187,12 +195,13 @@ async function start() {
   await nextTask();
   await game.input('show');
   const kept = keptGame();
-  if (kept !== null && !game.load(kept)) console.warn('Pilvo Dice: the kept game could not be read; a new game starts');
+  const keptUnread = kept !== null && !game.load(kept);
   // The whole first view is written before the window is shown and focused, so that its style
   // and layout are worked out once.
   const first = document.getElementById('Bet1');
   gameWindow.focus.moveTo(first);
   gameWindow.update(game.view());
+  if (keptUnread) gameWindow.showStatus(KEPT_UNREAD, KEPT_UNREAD, true);
   opening?.remove();
   live.hidden = false;
   live.classList.remove('loading');

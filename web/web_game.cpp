@@ -192,9 +192,15 @@ EMSCRIPTEN_KEEPALIVE int pilvo_input(const char* command, const char* name, int 
 
 }  // extern "C"
 
-// The game between two inputs as text, for the page to keep; and going on with a kept one, told
-// as nothing new (the page shows it as it stands).
-std::string saveText() { return pilvo::saveGame(game->sheet); }
+// The game between two inputs as text, for the page to keep, or nothing while a rule is half done
+// (a message of the settlement is open), as such a game cannot be gone on with; and going on with
+// a kept one, told as nothing new (the page shows it as it stands).
+std::string saveText() {
+    const pilvo::Phase phase = game->sheet.state().phase;
+    const bool between = phase != pilvo::Phase::Opened && phase != pilvo::Phase::Settling &&
+                         phase != pilvo::Phase::Settled;
+    return between ? pilvo::saveGame(game->sheet) : std::string();
+}
 bool loadText(const std::string& text) {
     if (!pilvo::loadGame(game->sheet, text)) return false;
     game->told = game->sheet.state();

@@ -216,6 +216,31 @@ def check_installed_offline(built_site, replay, help_dir):
     return problems
 
 
+# A player's round with the boss chosen and all of the last 12 staked on bets that lose: an odd
+# total, an even die and two different dice, with 1 and 1 thrown. Ok ends the game.
+LOSING_ROUND = """pilvo-dice-game 1
+money 51988 22 12 10 100
+round 0 0 0 3 3 0
+faces 1 1 3
+base 100 100 120 120 75 150 86 86 120 300
+base 67 67 67 67 90 90 90 90 90 164
+base 60 300 200 200 100 200 200 180 69 900
+rates 100 100 120 120 75 150 86 86 120 300
+rates 67 67 67 67 90 90 90 90 90 164
+rates 60 300 200 200 100 200 200 180 69 900
+saved 0 0 0 0 0 0 0 0
+staked 1 1 0 0 10 1 1 2 1 1 1
+lists 1 0 0
+BetAmt1 2000 0 1:10
+BetAmt2 2000 0 1:1
+BetAmt3 2000 0 1:1
+Value1 12 0 0:2
+Value2 6 0 0:1
+Value3a 6 0 0:1
+Value3b 6 0 0:1
+labels 0 1 0 1 0 1
+"""
+
 # A round thrown with an expected value open and an amount stepped: all of it must outlive a reload.
 THROWN_ROUND = ["pick Bet1 9", "click Value1-up", "click Value1-up", "click BetAmt2-up", "click Button1"]
 
@@ -242,6 +267,48 @@ def check_reload(url):
         page.close_messages(driver)
         if "lround: Round: 2" not in page.snapshot(driver):
             problems.append("the round thrown before the reload could not be played on after it")
+        problems += check_reload_in_a_message(driver)
+        problems += check_damaged_kept_game(driver)
+    return problems
+
+
+def check_reload_in_a_message(driver):
+    """A reload while a menu's message is open goes on with the game; one while a message of the
+    settlement is open (here, the end of the game) starts afresh, never playing the rule again."""
+    problems = []
+    page.play(driver, "menu", "Quote1", "")
+    page.settle(driver)
+    before = page.snapshot(driver)
+    driver.refresh()
+    page.wait_for_start(driver)
+    if page.snapshot(driver) != before:
+        problems.append("a reload with the quote open did not go on with the game")
+    driver.execute_script("localStorage.setItem('pilvo-dice.game', arguments[0])", LOSING_ROUND)
+    driver.refresh()
+    page.wait_for_start(driver)
+    page.play(driver, "click", "Button1", "")
+    if not page.settle(driver):
+        return problems + ["the kept losing round did not end the game"]
+    driver.refresh()
+    page.wait_for_start(driver)
+    shown = page.snapshot(driver)
+    if "lround: Round: 1" not in shown or "lcurrent: Current Round: $1990" not in shown:
+        problems.append(f"a reload as the game ended did not start afresh: {shown[:4]}")
+    return problems
+
+
+def check_damaged_kept_game(driver):
+    """A kept text that cannot be read gives a new game and says so once in the status line."""
+    driver.execute_script("localStorage.setItem('pilvo-dice.game', 'pilvo-dice-game 0')")
+    driver.refresh()
+    page.wait_for_start(driver)
+    shown = page.snapshot(driver)
+    expected = "Stat: The game kept from before could not be read; a new game has started."
+    problems = [] if expected in shown else [f"a damaged kept game shows {shown[-2:]}"]
+    page.play(driver, "pick", "Bet1", "1")
+    page.settle(driver)
+    if expected in page.snapshot(driver):
+        problems.append("the note on the damaged kept game stays after the next input")
     return problems
 
 
