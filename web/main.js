@@ -57,10 +57,13 @@ function keptGame() {
   }
 }
 
-function update() {
+// Returns the report of the round since the last view; the window tells it to screen readers
+// unless it is to be told in a message box.
+function update({ tellReport = true } = {}) {
   const view = game.view();
-  gameWindow.update(view);
+  gameWindow.update(view, { tellReport });
   menus?.showLevels(view.levels);
+  return view.report;
 }
 
 // The message box is not needed for the first frame; it loads just after.
@@ -75,8 +78,8 @@ function isMessageOpen() {
   return document.getElementById('message').open;
 }
 
-async function showMessage(text) {
-  return (await loadDialogs()).showMessage(text);
+async function showMessage(text, report) {
+  return (await loadDialogs()).showMessage(text, report);
 }
 
 const NEW_GAME_ITEMS = new Set(['New1', 'LittleGame1', 'Intermediate1', 'BigBucks1']);
@@ -118,13 +121,15 @@ function terminate() {
 }
 
 const platform = {
-  // The game as it stands is shown, and kept, before the box opens.
+  // The game as it stands is shown, and kept, before the box opens, and what just happened in
+  // the round is told in the box: the page behind a modal box says nothing.
   showMessage(text) {
+    let report = '';
     if (gameWindow) {
-      update();
+      report = update({ tellReport: false });
       keepGame();
     }
-    return showMessage(text);
+    return showMessage(text, report);
   },
   setTooltipsEnabled(on) {
     tooltips = on;

@@ -104,7 +104,7 @@ export class GameWindow {
 
   // Shows the view; the focus leaves a control before it closes and goes to the button when
   // the button opens and no open control has it.
-  update(view) {
+  update(view, { tellReport = true } = {}) {
     this.view = view;
     this.showButton(view.button);
     this.parkFocusBeforeClosing(view);
@@ -112,7 +112,7 @@ export class GameWindow {
     view.dice.forEach((model, i) => this.showDie(this.dice[i], model));
     LISTS.forEach((id) => this.showList(id, view.lists[id]));
     for (const [name, field] of Object.entries(this.fields)) field.show(view.fields[name]);
-    this.showStatus(view.status, view.report);
+    this.showStatus(view.status, view.report, tellReport);
     this.focusButtonWhenNothingHasFocus(view);
   }
 
@@ -164,11 +164,12 @@ export class GameWindow {
   }
 
   // What screen readers hear is the report of what just happened, or else the status line's text
-  // when it changes; the live region tells each change once.
-  showStatus(status, report) {
+  // when it changes; the live region tells each change once, unless a message box tells it.
+  showStatus(status, report, tell) {
     const stat = document.getElementById('Stat');
     const statusChanged = stat.textContent !== status;
     if (statusChanged) stat.textContent = status;
+    if (!tell) return;
     const spoken = report || (statusChanged ? status : '');
     if (spoken) {
       const region = document.getElementById('report');
