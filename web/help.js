@@ -146,6 +146,14 @@ class HelpWindow {
       this.tabs[this.selected].button.focus();
     });
     this.dialog.addEventListener('keydown', (event) => this.keyDown(event));
+    // A screen reader reading the help in its browse mode may leave the page's focus on nothing,
+    // where the help's own keys do not arrive: Escape there closes the help as well.
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape' && this.dialog.open && !event.defaultPrevented && event.target === document.body) {
+        event.preventDefault();
+        this.dialog.close();
+      }
+    });
     for (const list of [this.contents, this.index, this.results])
       list.addEventListener('change', () => this.showEntry(list));
     this.indexEdit.addEventListener('input', () => this.jumpInIndex());
