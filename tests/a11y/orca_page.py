@@ -5,14 +5,16 @@ says after each key.
 Runs inside accessibility_bus.sh, which gives it a private display, session bus and accessibility
 bus. Starts speech-dispatcher and Orca (orca_session.py), serves the built site on 127.0.0.1 and
 opens it, seeded, in Chromium on that display with its accessibility tree on. Plays a round with
-the player's boss, then stakes everything in the house's round until the game is lost; closes the
-help by Escape in Orca's browse mode. Prints everything Orca said.
+the player's boss showing a 6 (a rethrow), the house's round after which the rates change, and a
+round with everything staked that loses the game; then closes the help by Escape in Orca's browse
+mode. Prints everything Orca said.
 
 Usage: orca_page.py SITE [--transcript-only]
   --transcript-only  plays one round and prints what Orca said, asserting nothing
 """
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -71,10 +73,92 @@ def focus_page():
 
 
 def one_round(player):
-    """A keyboard round for the transcript: the second row's amount stepped, the throw, the first
-    die made the boss, Ok (and OK of a message)."""
-    for key in ("Tab", "Tab", "Up", "Tab", "Tab", "Tab", "Return", "1", "Return", "Return"):
+    """A keyboard round for the transcript: the second row's amount stepped, the throw, the third
+    die made the boss (a 6 with this seed), Ok and OK of the rethrow's message."""
+    for key in ("Tab", "Tab", "Up", "Tab", "Tab", "Tab", "Return", "3", "Return", "Return"):
         player.press(key, settle=1.5)
+
+
+def told(said, *patterns):
+    """Whether everything said after a key, read as one text, holds the patterns in this order."""
+    return re.search(".*".join("(?:%s)" % p for p in patterns), " | ".join(said)) is not None
+
+
+def press_told(player, key, *patterns):
+    """Presses the key and waits until Orca has said the patterns, in order, in whatever pieces."""
+    player.orca.new_speech()
+    subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=TIMEOUT)
+    found = player.orca.wait_for_speech(lambda said: told(said, *patterns), TIMEOUT)
+    player.orca.quiet(0.5)
+    said = player.orca.new_speech()
+    player.transcript.append((key, said))
+    check(found is not None, "after %s Orca said %r, not %r in this order" % (key, said, patterns))
+    return said
+
+
+THROWN = r"Dice thrown: (\d), (\d) and (\d)\. "
+SETTLED = (r"You (won|lost) \$\d+ in round %d\. After the next round's fee of \$10 you have \$\d+\. "
+           r"The bank has \$\d+\.")
+PLACE_BETS = r"Place Bets and Throw Dice\."
+# What Orca says of a list: its name and role, or an entry with its rate.
+LIST_READ = re.compile(r"combo box|^\S+(\s\S+)*\s{2,}\d+%$")
+
+
+def not_rereading_lists(said):
+    check(not any(LIST_READ.search(s) for s in said), "the lists were read out again: %r" % said)
+
+
+def players_round_with_rethrow(player):
+    """The fields and lists by name, the throw's faces, the player's boss and its effect, the
+    rethrow told with its message, the money after the round and the button's caption."""
+    player.press("Tab", [r"^Value of a Single Dice combo box\.$"])
+    player.press("Tab", [r"^Value of a Single Dice, amount 10 spin button\.$"])
+    player.press("Up", [r"^20$"])
+    player.press("Tab", [r"^Both Dices are combo box\.$"])
+    player.press("Tab", [r"^Both Dices are, amount 10 spin button\.$"])
+    player.press("Tab", [r"^Throw Dice push button\.$"])
+    said = press_told(player, "Return", THROWN + r"Choose the boss with the key 1, 2 or 3\.")
+    faces = [int(f) for f in re.search(THROWN, " ".join(said)).groups()]
+    check(faces.count(6) == 1, "the first throw of this seed shows one 6: %s" % faces)
+    boss = faces.index(6) + 1
+    said = press_told(player, str(boss), r"You chose die %d, showing 6, as the boss\. Boss 6 will rethrow the "
+                      r"other two dices\. Press Ok\." % boss)
+    check(told(said, r"Ok push button"), "the button's new caption was not told: %r" % said)
+    press_told(player, "Return", r"Rethrown: die \d shows \d, die \d shows \d\.",
+               r"The two dices have been rethrown\.\s+Their new values are \d,\d\.", r"OK push button")
+    said = press_told(player, "Return", r"Throw Dice push button", SETTLED % 1 + " " + PLACE_BETS)
+    not_rereading_lists(said)
+
+
+def houses_round(player):
+    """The house's boss and its effect; after it the new rates told once, the lists not read."""
+    press_told(player, "Return", THROWN + r"The house chose die \d, showing \d, as the boss\. .* Press Ok\.")
+    said = press_told(player, "Return", SETTLED % 2 + r" The house changed its rates\. The bets are back to "
+                      r"Even \d+%, Even \d+% and Different \d+%\. " + PLACE_BETS)
+    check(len([s for s in said if "rates" in s]) == 1, "the new rates were told more than once: %r" % said)
+    not_rereading_lists(said)
+
+
+def game_lost(player):
+    """Everything staked on the total, a losing boss: the round's result before the message."""
+    player.press("Tab", [r"^Total of Normal Dice, amount 1 spin button\.$"])
+    player.type("99999")
+    press_told(player, "alt+t", THROWN + r"Choose the boss with the key 1, 2 or 3\.")
+    press_told(player, "1", r"You chose die 1, showing \d, as the boss\.")
+    press_told(player, "Return", r"You lost \$\d+ in round 3\. You have \$\d+\. The bank has \$\d+\.",
+               r"You lost! Try Again\.")
+    press_told(player, "Return", r"A new game\. You have \$1990, the bank has \$50010\. " + PLACE_BETS)
+
+
+def escape_closes_help_in_browse_mode(player):
+    """The help read in Orca's browse mode up to its title, where the page's focus is on nothing;
+    Escape closes it and the game's button has the focus again."""
+    press_told(player, "alt+h", r"Help Topics")
+    press_told(player, "Return", r"Contents page tab")
+    press_told(player, "Tab", r"Help topic article", r"Browse mode")
+    press_told(player, "Up", r"Contents page tab")
+    press_told(player, "Up", r"^Help Topics\.")
+    press_told(player, "Escape", r"Throw Dice push button")
 
 
 def main():
@@ -94,12 +178,11 @@ def main():
             player.transcript.append(("(start)", orca.new_speech()))
             if transcript_only:
                 one_round(player)
-            elif "--explore" in sys.argv:
-                for key in sys.argv[sys.argv.index("--explore") + 1].split(","):
-                    if key.startswith("type:"):
-                        player.type(key[5:])
-                    else:
-                        player.press(key, settle=1.5)
+            else:
+                players_round_with_rethrow(player)
+                houses_round(player)
+                game_lost(player)
+                escape_closes_help_in_browse_mode(player)
     except Failure as failure:
         print("FAIL:", failure, file=sys.stderr)
         print("Orca said:", file=sys.stderr)
