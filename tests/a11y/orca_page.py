@@ -124,8 +124,9 @@ def players_round_with_rethrow(player):
     said = press_told(player, str(boss), r"You chose die %d, showing 6, as the boss\. Boss 6 will rethrow the "
                       r"other two dices\. Press Ok\." % boss)
     check(told(said, r"Ok push button"), "the button's new caption was not told: %r" % said)
-    press_told(player, "Return", r"Rethrown: die \d shows \d, die \d shows \d\.",
-               r"The two dices have been rethrown\.\s+Their new values are \d,\d\.", r"OK push button")
+    said = press_told(player, "Return", r"Rethrown: die \d shows \d, die \d shows \d\.",
+                      r"The two dices have been rethrown\.\s+Their new values are \d,\d\.")
+    check(told(said, r"OK push button"), "the message's button was not told: %r" % said)
     said = press_told(player, "Return", r"Throw Dice push button", SETTLED % 1 + " " + PLACE_BETS)
     not_rereading_lists(said)
 
