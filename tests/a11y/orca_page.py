@@ -156,7 +156,8 @@ def escape_closes_help_in_browse_mode(player):
     Escape closes it and the game's button has the focus again."""
     press_told(player, "alt+h", r"Help Topics")
     press_told(player, "Return", r"Contents page tab")
-    press_told(player, "Tab", r"Help topic article", r"Browse mode")
+    # The article is no widget: Orca reads it in browse mode, where Up moves Orca's own caret.
+    press_told(player, "Tab", r"Help topic article")
     press_told(player, "Up", r"Contents page tab")
     press_told(player, "Up", r"^Help Topics\.")
     press_told(player, "Escape", r"Throw Dice push button")

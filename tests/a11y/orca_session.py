@@ -15,9 +15,10 @@ import subprocess
 import tempfile
 import time
 
-# Say All speaks each stretch of text itself, logged as it goes.
+# Say All speaks each stretch of text itself, logged as it goes. Some outputs come as a list of
+# utterances: "'text'[{'established': False}]".
 SPEECH_START = re.compile(r"(?:SPEECH OUTPUT: |SAY ALL: \[[^\]]*\] )'")
-SPEECH_END = re.compile(r"' ?(?:voice=\w+)?\{'established|' \(\d+-\d+, current: \d+\)")
+SPEECH_END = re.compile(r"' ?(?:voice=\w+)?\[?\{'established|' \(\d+-\d+, current: \d+\)")
 # Orca echoes the keys it is given; the test's own keys are not what it asserts.
 KEY_ECHOES = {"tab", "return", "left alt", "up", "down", "escape", "space", "left shift", "end", "home"}
 
