@@ -30,6 +30,8 @@ from orca_round import Failure, Player, check  # noqa: E402
 from orca_session import Orca  # noqa: E402
 
 TIMEOUT = 15
+# Chance as the page takes it from ?seed=: the first throw shows 2, 3 and 6, the third round with
+# everything staked on an even total and the first die as the boss loses the game.
 SEED = 9
 
 
@@ -56,9 +58,6 @@ class Chromium:
         self.driver.get(url)
         page.wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
                         "the page ready for the player", timeout=TIMEOUT * 4)
-
-    def run(self, script):
-        return self.driver.execute_script(script)
 
     def stop(self):
         if self.driver:
