@@ -126,6 +126,7 @@ def players_round_with_rethrow(player):
     said = press_told(player, "Return", r"Rethrown: die \d shows \d, die \d shows \d\.",
                       r"The two dices have been rethrown\.\s+Their new values are \d,\d\.")
     check(told(said, r"OK push button"), "the message's button was not told: %r" % said)
+    check(len([s for s in said if "new values" in s]) == 1, "the message was told more than once: %r" % said)
     said = press_told(player, "Return", r"Throw Dice push button", SETTLED % 1 + " " + PLACE_BETS)
     not_rereading_lists(said)
 
