@@ -176,7 +176,12 @@ def main():
             browser.open(f"{url}?seed={SEED}")
             focus_page()
             orca.wait_for_speech(lambda said: any("combo box" in s for s in said), TIMEOUT * 2)
-            orca.quiet()
+            orca.quiet(1.5, TIMEOUT * 2)
+            # Orca reads a page as it loads, moving the page's focus along as it goes; the player
+            # starts where the page put the focus, on the first list.
+            if browser.driver.execute_script("return document.activeElement.id") != "Bet1":
+                browser.driver.execute_script("document.getElementById('Bet1').focus()")
+                orca.quiet(1.5, TIMEOUT * 2)
             player.transcript.append(("(start)", orca.new_speech()))
             if transcript_only:
                 one_round(player)
