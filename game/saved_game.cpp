@@ -217,7 +217,8 @@ bool moneyFits(const GameState& s) {
 }
 
 bool ratesFit(const GameState& s) {
-    if (s.baseRates != kBaseRates || !inRange(s.mood, -30, 30)) return false;
+    // Halving the mood and adding at most 9 (or taking at most 15) each time keeps it within these.
+    if (s.baseRates != kBaseRates || !inRange(s.mood, -29, 17)) return false;
     for (std::size_t c = 0; c < kCategories; ++c) {
         for (std::size_t k = 0; k < kKinds; ++k) {
             if (!inRange(s.rates[c][k], 1, 3 * Money{s.baseRates[c][k]})) return false;
@@ -236,11 +237,36 @@ bool savedRoundFits(const GameState& s) {
                        [total](Money a) { return inRange(a, 1, total); });
 }
 
-// The stakes of a thrown round: a kind each, at least 1 each and no more than the money together.
+// A field's value as its text reads, as the field reads it.
+SpinField::Value valueOf(const FieldText& field, SpinField::Value lower) {
+    std::int32_t v = 0;
+    return readWholeNumber(field.text, v) ? SpinField::Value{v} : lower;
+}
+
+// The bets as the controls would read them; after a throw they read what was staked.
+RoundBets shownBets(const Saved& saved) {
+    RoundBets bets;
+    const auto& f = saved.fields;
+    for (std::size_t c = 0; c < kCategories; ++c) {
+        bets.kind[c] = saved.selected[c];
+        bets.amount[c] = valueOf(f[c], 1);
+    }
+    if (bets.kind[0] == 9) bets.expectedTotal = valueOf(f[3], 2);
+    if (bets.kind[1] == 9) bets.expectedDie = valueOf(f[4], 1);
+    if (bets.kind[2] == 9) {
+        bets.expectedA = valueOf(f[5], 1);
+        bets.expectedB = valueOf(f[6], 1);
+    }
+    return bets;
+}
+
+// The stakes of a thrown round: what the controls read, a kind each, at least 1 each and no more
+// than the money together.
 bool stakesFit(const Saved& saved) {
     const RoundBets& b = saved.bets;
     if (saved.staked != saved.state.thrown()) return false;
     if (!saved.staked) return b == RoundBets{};
+    if (b != shownBets(saved)) return false;
     Money sum = 0;
     for (std::size_t c = 0; c < kCategories; ++c) {
         if (!inRange(b.kind[c], 0, kKinds - 1) || !inRange(b.amount[c], 1, saved.state.currentRound)) return false;

@@ -78,7 +78,7 @@ const Refused kRefused[] = {
     {"a round between the two halves of Ok", "round", "round 0 0 0 6 0 0"},
     {"no phase at all", "round", "round 0 0 0 9 0 0"},
     {"a boss while betting", "round", "round 0 0 0 1 2 0"},
-    {"a mood beyond its bounds", "round", "round 0 0 0 1 0 31"},
+    {"a mood no game reaches", "round", "round 0 0 0 1 0 18"},
     {"a face of 7", "faces", "faces 1 7 1"},
     {"a rate of 0", "rates 100", "rates 0 100 120 120 75 150 86 86 120 300"},
     {"a rate above three times its base", "rates 67", "rates 67 67 67 67 90 90 90 90 90 493"},
@@ -119,6 +119,27 @@ TEST_P(SavedGameRefuses, ATextNoGameCanHold) {
     const std::string before = describe(sheet);
     EXPECT_FALSE(loadGame(sheet, text)) << text;
     EXPECT_EQ(describe(sheet), before);
+}
+
+std::string replaced(std::string text, const std::string& line, const std::string& with) {
+    const std::size_t at = text.find(line);
+    return at == std::string::npos ? "" : text.replace(at, line.size(), with);
+}
+
+// Thrown and waiting for the player's boss, 10 staked on each bet: the fields, closed now, read
+// the stakes, and a text whose stakes differ from what its fields read holds no game.
+TEST_F(SavedGame, AThrownRoundsStakesAreWhatItsFieldsRead) {
+    std::string thrown = replaced(kNewGame, "round 0 0 0 1 0 0\nfaces 1 1 1", "round 0 0 0 2 0 0\nfaces 2 3 5");
+    thrown = replaced(thrown, "staked 0 0 0 0 0 0 0", "staked 1 0 0 0 10 10 10");
+    for (const char* amount : {"BetAmt1", "BetAmt2", "BetAmt3"})
+        thrown = replaced(thrown, std::string(amount) + " 2000 1 1", std::string(amount) + " 2000 0 1");
+    throwFaces(sheet, platform, 2, 3, 5);
+    EXPECT_EQ(saveGame(sheet), thrown);
+    ScriptedPlatform other;
+    Tsheet loaded{other};
+    EXPECT_FALSE(loadGame(loaded, replaced(thrown, "staked 1 0 0 0 10 10 10", "staked 1 0 0 0 10 10 9")));
+    EXPECT_FALSE(loadGame(loaded, replaced(thrown, "BetAmt3 2000 0 1:10", "BetAmt3 2000 0 1:+0")));
+    EXPECT_TRUE(loadGame(loaded, thrown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SavedGameRefuses, ::testing::ValuesIn(kRefused),
