@@ -37,7 +37,9 @@ SEED = 9
 
 class Chromium:
     """Chromium on the private display, not headless, with a profile of its own and its
-    accessibility tree on, started through its driver only to know when the page is ready."""
+    accessibility tree on, started through its driver only to know when the page is ready. The
+    page opens in an app window, as the installed game does: with no address bar to start in, the
+    keyboard is the page's from the first key."""
 
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="pilvo-chromium-")
@@ -49,7 +51,8 @@ class Chromium:
         for flag in ("--force-renderer-accessibility", f"--user-data-dir={self.profile}", "--no-first-run",
                      "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-gpu", "--disable-dev-shm-usage", "--disable-quic",
-                     "--password-store=basic", "--window-position=0,0", "--window-size=1000,800"):
+                     "--password-store=basic", "--window-position=0,0", "--window-size=1000,800",
+                     f"--app={url}"):
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
@@ -66,7 +69,7 @@ class Chromium:
 
 
 def focus_page():
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pilvo Dice - Chromium$"],
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pilvo Dice( - Chromium)?$"],
                             capture_output=True, text=True, timeout=TIMEOUT * 2, check=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TIMEOUT)
 
