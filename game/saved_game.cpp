@@ -6,19 +6,14 @@
 #include <charconv>
 #include <vector>
 
+#include "player_input.h"
+
 namespace pilvo {
 namespace {
 
 constexpr std::string_view kHeader = "pilvo-dice-game 1";
 // A field holds what the player typed or dropped; no number needs more.
 constexpr std::size_t kLongestText = 256;
-
-// The fields in the order they are written.
-std::array<const SpinField*, 7> fieldsOf(const Tsheet& s) {
-    return {&s.BetAmt1, &s.BetAmt2, &s.BetAmt3, &s.Value1, &s.Value2, &s.Value3a, &s.Value3b};
-}
-constexpr std::array<const char*, 7> kFieldNames{"BetAmt1", "BetAmt2", "BetAmt3", "Value1",
-                                                 "Value2",  "Value3a", "Value3b"};
 
 // What a field's text holds as it is; anything else is written as a code.
 bool isPlain(char ch) { return (ch >= '0' && ch <= '9') || ch == '+' || ch == '-'; }
@@ -157,7 +152,7 @@ struct Saved {
     bool staked = false;
     RoundBets bets;
     std::array<int, kCategories> selected{};
-    std::array<FieldText, 7> fields;
+    std::array<FieldText, kSpinFields.size()> fields;  // in the order of kSpinFields
     std::array<bool, 6> labels{};  // Label4, Label6, Label7: shown, then enabled
 };
 
@@ -278,12 +273,11 @@ bool stakesFit(const Saved& saved) {
 
 bool fieldsFit(const Saved& saved, const Tsheet& sheet) {
     const Money total = kLevelTable[saved.state.level].bank + kLevelTable[saved.state.level].startingMoney;
-    const auto defaults = fieldsOf(sheet);
     for (std::size_t i = 0; i < saved.fields.size(); ++i) {
         const FieldText& f = saved.fields[i];
         const bool amount = i < kCategories;
         const bool upperFits = amount ? inRange(f.upper, 1, std::max<Money>(total, 2000))
-                                      : f.upper == defaults[i]->upper();
+                                      : f.upper == (sheet.*kSpinFields[i].second).upper();
         // The amounts are open exactly while the bets are.
         const bool openFits = !amount || f.enabled == (saved.state.phase == Phase::Betting);
         if (!upperFits || !openFits || f.text.size() > kLongestText) return false;
@@ -324,10 +318,9 @@ std::string saveGame(const Tsheet& sheet) {
     w.line("staked") << int{sheet.staked_.has_value()};
     w.all(b.kind).all(b.amount) << b.expectedTotal << b.expectedDie << b.expectedA << b.expectedB;
     w.line("lists") << sheet.Bet1.selected << sheet.Bet2.selected << sheet.Bet3.selected;
-    const auto fields = fieldsOf(sheet);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const SpinField& f = *fields[i];
-        w.line(kFieldNames[i]) << f.upper() << int{f.enabled} << int{f.visible};
+    for (const auto& [name, member] : kSpinFields) {
+        const SpinField& f = sheet.*member;
+        w.line(name) << f.upper() << int{f.enabled} << int{f.visible};
         w.rest(f.text());
     }
     w.line("labels");
@@ -348,7 +341,7 @@ bool loadGame(Tsheet& sheet, std::string_view text) {
     r.line("lists").all(saved.selected).end();
     for (std::size_t i = 0; i < saved.fields.size(); ++i) {
         FieldText& f = saved.fields[i];
-        r.line(kFieldNames[i]) >> f.upper >> f.enabled >> f.visible;
+        r.line(kSpinFields[i].first) >> f.upper >> f.enabled >> f.visible;
         r.rest(f.text);
     }
     r.line("labels");
@@ -361,10 +354,8 @@ bool loadGame(Tsheet& sheet, std::string_view text) {
     if (saved.staked) sheet.staked_ = saved.bets;
     sheet.fillRateLists();
     for (int c = 1; c <= kCategories; ++c) sheet.betList(c).select(saved.selected[static_cast<std::size_t>(c - 1)]);
-    std::array<SpinField*, 7> fields{&sheet.BetAmt1, &sheet.BetAmt2, &sheet.BetAmt3, &sheet.Value1,
-                                     &sheet.Value2,  &sheet.Value3a, &sheet.Value3b};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        SpinField& f = *fields[i];
+    for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
+        SpinField& f = sheet.*kSpinFields[i].second;
         f.enabled = true;
         f.edit(saved.fields[i].text);
         f.setUpperBound(saved.fields[i].upper);
@@ -377,9 +368,7 @@ bool loadGame(Tsheet& sheet, std::string_view text) {
         l->enabled = saved.labels[flag++];
     }
     sheet.ReportStatus();
-    sheet.LittleGame1.checked = sheet.state_.level == 0;
-    sheet.Intermediate1.checked = sheet.state_.level == 1;
-    sheet.BigBucks1.checked = sheet.state_.level == 2;
+    sheet.showLevelMarks();
     sheet.platform_.SetTooltipsEnabled(sheet.state_.roundNo < 5);
     sheet.showRound();
     return true;

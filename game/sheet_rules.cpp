@@ -96,10 +96,14 @@ void Tsheet::FormShow() {
 
 void Tsheet::chooseLevel(std::uint8_t level) {
     state_.level = level;
-    LittleGame1.checked = level == 0;
-    Intermediate1.checked = level == 1;
-    BigBucks1.checked = level == 2;
+    showLevelMarks();
     Startgame();
+}
+
+void Tsheet::showLevelMarks() {
+    LittleGame1.checked = state_.level == 0;
+    Intermediate1.checked = state_.level == 1;
+    BigBucks1.checked = state_.level == 2;
 }
 
 void Tsheet::Exit1Click() {

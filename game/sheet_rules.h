@@ -127,6 +127,7 @@ private:
     Money otherAmounts(int category, Money least = std::numeric_limits<Money>::min()) const;
     void commitBets();
     void chooseLevel(std::uint8_t level);
+    void showLevelMarks();
 };
 
 extern const std::array<const char*, 5> kQuotes;

@@ -26,7 +26,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web"))
 import page  # noqa: E402  (the static server of the browser test)
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
-from orca_round import Failure, Player, check  # noqa: E402
+from orca_round import Failure, Player, check, report  # noqa: E402
 from orca_session import Orca  # noqa: E402
 
 TIMEOUT = 15
@@ -194,17 +194,11 @@ def main():
                 game_lost(player)
                 escape_closes_help_in_browse_mode(player)
     except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        print("Orca said:", file=sys.stderr)
-        player.print_transcript(sys.stderr)
-        return 1
+        return report(player, started, failure)
     finally:
         browser.stop()
         orca.stop()
-    print("Orca said:")
-    player.print_transcript()
-    print("PASS in %.1f s" % (time.monotonic() - started))
-    return 0
+    return report(player, started)
 
 
 if __name__ == "__main__":

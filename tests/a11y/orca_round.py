@@ -64,6 +64,19 @@ class Player:
             print("  %-10s %s" % (key, " | ".join(said)), file=out)
 
 
+def report(player, started, failure=None):
+    """Prints what Orca said, with the failure or the time it took; the exit status."""
+    if failure:
+        print("FAIL:", failure, file=sys.stderr)
+        print("Orca said:", file=sys.stderr)
+        player.print_transcript(sys.stderr)
+        return 1
+    print("Orca said:")
+    player.print_transcript()
+    print("PASS in %.1f s" % (time.monotonic() - started))
+    return 0
+
+
 def said_in_order(said, patterns):
     at = 0
     for pattern in patterns:
@@ -210,19 +223,13 @@ def main():
             check(menus == 0, "a menu had the focus after %d of %d throws by Alt+T" % (menus, throws))
             game_lost(player)
     except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        print("Orca said:", file=sys.stderr)
-        player.print_transcript(sys.stderr)
-        return 1
+        return report(player, started, failure)
     finally:
         if game:
             game.terminate()
             game.wait(timeout=TIMEOUT)
         orca.stop()
-    print("Orca said:")
-    player.print_transcript()
-    print("PASS in %.1f s" % (time.monotonic() - started))
-    return 0
+    return report(player, started)
 
 
 if __name__ == "__main__":
