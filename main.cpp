@@ -94,10 +94,9 @@ int main(int argc, char* argv[]) {
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 #endif
     QtPlatform platform(seed, helpFile);
-    pilvo::Tsheet sheet(platform);
-    MainWindow window(sheet);
+    pilvo::GameDoor door(platform);
+    MainWindow window(door, platform);
     window.setIconAfterFirstFrame(installedIcon);
-    platform.setBeforeMessage([&window] { window.refresh(); });
     window.show();
     return QApplication::exec();
 }

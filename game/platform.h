@@ -1,22 +1,28 @@
-// What the rules need from the machine they run on: chance, modal messages, tooltips and help.
-// The window supplies the real services; tests supply a script.
+// What the rules need from the machine they run on: chance, tooltips and help, which a rule asks
+// for and goes on at once; and messages and quitting, which the player sees only once the rule
+// has run to its end (game_door.h holds them back as steps). The window supplies the real
+// services; tests supply a script.
 #pragma once
 
 #include <string>
 
 namespace pilvo {
 
-class Platform {
+class Services {
 public:
-    virtual ~Platform() = default;
+    virtual ~Services() = default;
 
     // A uniform whole number 0..n-1; n is at least 1.
     virtual int Random(int n) = 0;
-    // A modal message; returns once the player has closed it.
-    virtual void ShowMessage(const std::string& text) = 0;
     // Tooltips for the whole application.
     virtual void SetTooltipsEnabled(bool on) = 0;
     virtual void ShowHelp() = 0;
+};
+
+class Platform : public Services {
+public:
+    // A modal message; returns once the player has closed it.
+    virtual void ShowMessage(const std::string& text) = 0;
     // Ends the program once the current handler returns.
     virtual void Terminate() = 0;
 };

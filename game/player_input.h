@@ -18,6 +18,12 @@ struct PlayerInput {
     int number = 0;    // the list (1..3) of a pick, or the die (1..3)
     int entry = -1;    // the entry picked
     std::string text;  // the field's new text of an edit
+
+    static PlayerInput show() { return {Kind::Show, {}, 0, -1, {}}; }
+    static PlayerInput pick(int list, int entry) { return {Kind::Pick, {}, list, entry, {}}; }
+    static PlayerInput die(int number) { return {Kind::Die, {}, number, -1, {}}; }
+    static PlayerInput button() { return {Kind::Button, {}, 0, -1, {}}; }
+    static PlayerInput menu(std::string item) { return {Kind::Menu, std::move(item), 0, -1, {}}; }
 };
 
 // Reads a command word ("show", "pick", "die", "button", "focusIn", "focusOut", "edit", "stepUp",

@@ -56,7 +56,7 @@ void Tsheet::showRound() {
     SetBetWindow(view.betsOpen);
 }
 
-// A message shows the game as it stands at that moment, and the game waits until it is closed.
+// A message shows the game as it stands at that moment; the rule goes on without waiting for it.
 void Tsheet::tell(const std::string& text) {
     showRound();
     platform_.ShowMessage(text);

@@ -9,12 +9,9 @@
 
 namespace {
 
-using Handler = void (pilvo::Tsheet::*)();
-
 struct Item {
     const char* name = nullptr;
     const char* caption = nullptr;  // nullptr for a separator
-    Handler handler = nullptr;
     bool checkable = false;
 };
 
@@ -26,18 +23,18 @@ struct Menu {
 
 const std::initializer_list<Menu> kMenus{
     {"Game1", "&Game",
-     {{"New1", "&New", &pilvo::Tsheet::New1Click, false},
-      {"N1", nullptr, nullptr, false},
-      {"LittleGame1", "&Small Change", &pilvo::Tsheet::LittleGame1Click, true},
-      {"Intermediate1", "&Intermediate", &pilvo::Tsheet::Intermediate1Click, true},
-      {"BigBucks1", "&Big Bucks", &pilvo::Tsheet::BigBucks1Click, true},
-      {"N2", nullptr, nullptr, false},
-      {"Exit1", "E&xit", &pilvo::Tsheet::Exit1Click, false}}},
+     {{"New1", "&New", false},
+      {"N1", nullptr, false},
+      {"LittleGame1", "&Small Change", true},
+      {"Intermediate1", "&Intermediate", true},
+      {"BigBucks1", "&Big Bucks", true},
+      {"N2", nullptr, false},
+      {"Exit1", "E&xit", false}}},
     {"Help1", "&Help",
-     {{"Rules1", "&Help Topics", &pilvo::Tsheet::Rules1Click, false},
-      {"N3", nullptr, nullptr, false},
-      {"Quote1", "&Quote", &pilvo::Tsheet::Quote1Click, false},
-      {"About1", "&About", &pilvo::Tsheet::About1Click, false}}},
+     {{"Rules1", "&Help Topics", false},
+      {"N3", nullptr, false},
+      {"Quote1", "&Quote", false},
+      {"About1", "&About", false}}},
 };
 
 bool isAltKey(int key) { return key == Qt::Key_Alt || key == Qt::Key_Meta; }
@@ -81,7 +78,7 @@ private:
 
 }  // namespace
 
-void buildMainMenu(QMenuBar& bar, pilvo::Tsheet& sheet, const std::function<void()>& after) {
+void buildMainMenu(QMenuBar& bar, const std::function<void(const char* item)>& run) {
     qApp->installEventFilter(new AltChordGuard(&bar));
     for (const Menu& m : kMenus) {
         QMenu* menu = bar.addMenu(QString::fromLatin1(m.caption));
@@ -90,13 +87,10 @@ void buildMainMenu(QMenuBar& bar, pilvo::Tsheet& sheet, const std::function<void
             QAction* action = item.caption ? menu->addAction(QString::fromLatin1(item.caption))
                                            : menu->addSeparator();
             action->setObjectName(QString::fromLatin1(item.name));
-            if (!item.handler) continue;
+            if (!item.caption) continue;
             action->setCheckable(item.checkable);
-            // The check marks are the rules' to set; the window copies them on refresh.
-            QObject::connect(action, &QAction::triggered, &bar, [&sheet, after, handler = item.handler] {
-                (sheet.*handler)();
-                after();
-            });
+            // The check marks are the rules' to set; the window copies them from the view.
+            QObject::connect(action, &QAction::triggered, &bar, [run, name = item.name] { run(name); });
         }
     }
 }

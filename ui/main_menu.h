@@ -3,10 +3,9 @@
 
 #include <functional>
 
-#include "sheet_rules.h"
-
 class QMenuBar;
 
-// Fills the bar; each command runs its handler on the sheet, then `after`. Every menu, item and
-// separator is named as the game names it (Game1, New1, N1, LittleGame1, ...).
-void buildMainMenu(QMenuBar& bar, pilvo::Tsheet& sheet, const std::function<void()>& after);
+// Fills the bar; each command calls `run` with its item's name. Every menu, item and separator is
+// named as the game names it (Game1, New1, N1, LittleGame1, ...), and the game's menu commands
+// go by those names.
+void buildMainMenu(QMenuBar& bar, const std::function<void(const char* item)>& run);

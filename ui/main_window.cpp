@@ -1,5 +1,5 @@
-// The window builds its controls at their fixed places, copies the rules' models into them on
-// every refresh, and turns the player's clicks, picks and keys into calls of the rules' handlers.
+// The window builds its controls at their fixed places, draws the game's view into them, and
+// turns the player's clicks, picks, keys and menu commands into moves.
 #include "main_window.h"
 
 #include <QApplication>
@@ -78,11 +78,11 @@ void showList(QComboBox* list, const pilvo::ListModel& model) {
 
 }  // namespace
 
-MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
+MainWindow::MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      sheet_(sheet), told_(sheet.state()) {
+      door_(door), platform_(platform), sheet_(door.sheet()) {
     setWindowTitle(QStringLiteral("Pilvo Dice"));
     // One face for the whole window, menu bar and status line included; the labels add its bold.
     setFont(window_layout::windowFont());
@@ -101,12 +101,10 @@ MainWindow::MainWindow(pilvo::Tsheet& sheet, QWidget* parent)
     buildDiceKeys();
     buildTabOrder();
     buildLabelBuddies();
-    buildMainMenu(*menuBar(), sheet_, [this] { refresh(); });
-    const std::pair<const char*, const pilvo::CheckItemModel*> levels[] = {
-        {"LittleGame1", &sheet_.LittleGame1}, {"Intermediate1", &sheet_.Intermediate1},
-        {"BigBucks1", &sheet_.BigBucks1}};
+    buildMainMenu(*menuBar(), [this](const char* item) { play(pilvo::PlayerInput::menu(item)); });
+    const char* const levels[] = {"LittleGame1", "Intermediate1", "BigBucks1"};
     for (std::size_t i = 0; i < levels_.size(); ++i)
-        levels_[i] = {menuBar()->findChild<QAction*>(QLatin1String(levels[i].first)), levels[i].second};
+        levels_[i] = menuBar()->findChild<QAction*>(QLatin1String(levels[i]));
     // A new game from the menu starts, as the window does, with the focus on the first list.
     for (const char* newGame : {"New1", "LittleGame1", "Intermediate1", "BigBucks1"}) {
         connect(menuBar()->findChild<QAction*>(QLatin1String(newGame)), &QAction::triggered, this,
@@ -122,29 +120,19 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildLabels(QWidget* client) {
-    const std::pair<const char*, const pilvo::LabelModel*> labels[] = {
-        {"lround", &sheet_.lround}, {"lbank", &sheet_.lbank},
-        {"lprevious", &sheet_.lprevious}, {"lcurrent", &sheet_.lcurrent},
-        {"Label1", &sheet_.Label1}, {"Label2", &sheet_.Label2}, {"Label3", &sheet_.Label3},
-        {"Label4", &sheet_.Label4}, {"Label5", &sheet_.Label5}, {"Label6", &sheet_.Label6},
-        {"Label7", &sheet_.Label7},
-    };
     const QFont bold = window_layout::labelFont();
-    for (const auto& [name, model] : labels) {
+    for (const auto& [name, model] : pilvo::kLabels) {
         auto* label = placed(new QLabel(client), QLatin1String(name));
         label->setFont(bold);
         label->setTextFormat(Qt::PlainText);
-        labels_.emplace_back(label, model);
+        labels_.push_back(label);
     }
 }
 
 void MainWindow::buildDice(QWidget* client) {
     for (int n = 1; n <= 3; ++n) {
         auto* die = placed(new DieWidget(client), QStringLiteral("Dice%1").arg(n));
-        connect(die, &DieWidget::clicked, this, [this, n] {
-            sheet_.clickDie(n);
-            refresh();
-        });
+        connect(die, &DieWidget::clicked, this, [this, n] { play(pilvo::PlayerInput::die(n)); });
         dice_[static_cast<std::size_t>(n - 1)] = die;
     }
 }
@@ -156,19 +144,13 @@ void MainWindow::buildBetRows(QWidget* client) {
         list->setMaxVisibleItems(10);
         // The entry picked is told at once, as the arrow keys pick without opening the list.
         connect(list, &QComboBox::activated, this, [this, c, list](int index) {
-            sheet_.pickBet(c, index);
-            refresh();
+            play(pilvo::PlayerInput::pick(c, index));
             status_->announce(list->currentText().simplified());
         });
         lists_[static_cast<std::size_t>(c - 1)] = list;
     }
-    const std::pair<const char*, pilvo::SpinField*> fields[] = {
-        {"BetAmt1", &sheet_.BetAmt1}, {"BetAmt2", &sheet_.BetAmt2}, {"BetAmt3", &sheet_.BetAmt3},
-        {"Value1", &sheet_.Value1},   {"Value2", &sheet_.Value2},   {"Value3a", &sheet_.Value3a},
-        {"Value3b", &sheet_.Value3b},
-    };
-    for (const auto& [name, model] : fields) {
-        auto* field = placed(new SpinFieldWidget(*model, client), QLatin1String(name));
+    for (const auto& [name, model] : pilvo::kSpinFields) {
+        auto* field = placed(new SpinFieldWidget(sheet_.*model, client), QLatin1String(name));
         field->setHint(field->toolTip());
         connect(field, &SpinFieldWidget::modelChanged, this, &MainWindow::refresh);
         fields_.push_back(field);
@@ -179,10 +161,7 @@ void MainWindow::buildButtonAndStatus(QWidget* client) {
     button_ = placed(new QPushButton(client), QStringLiteral("Button1"));
     button_->setAutoDefault(false);
     button_->installEventFilter(this);
-    connect(button_, &QPushButton::clicked, this, [this] {
-        sheet_.clickButton1();
-        refresh();
-    });
+    connect(button_, &QPushButton::clicked, this, [this] { play(pilvo::PlayerInput::button()); });
     status_ = placed(new StatusLine(client), QStringLiteral("Stat"));
 }
 
@@ -242,25 +221,37 @@ void MainWindow::nameFields() {
     }
 }
 
-void MainWindow::refresh() {
+// The steps of a move, in order: each message over the game as it stood when the message opened,
+// then the game after the move.
+void MainWindow::play(const pilvo::PlayerInput& move) {
+    const pilvo::Outcome outcome = door_.play(move);
+    for (const pilvo::Step& step : outcome.steps) {
+        draw(step.view);
+        if (!step.message.empty()) platform_.ShowMessage(step.message);
+    }
+    if (outcome.quits) platform_.Terminate();
+}
+
+void MainWindow::refresh() { draw(door_.view()); }
+
+void MainWindow::draw(const pilvo::SheetView& view) {
     // Moving the focus below makes a field leave, which asks for a refresh of its own; this one
     // shows everything anyway.
     if (refreshing_) return;
     const QScopedValueRollback busy(refreshing_, true);
-    parkFocusBeforeClosing();
-    for (const auto& [label, model] : labels_) showLabel(label, *model);
-    for (int n = 1; n <= 3; ++n) dice_[static_cast<std::size_t>(n - 1)]->showModel(sheet_.die(n));
-    for (int c = 1; c <= 3; ++c) showList(lists_[static_cast<std::size_t>(c - 1)], sheet_.betList(c));
-    for (SpinFieldWidget* field : fields_) field->showModel();
-    button_->setText(qs(sheet_.Button1.caption));
-    button_->setEnabled(sheet_.Button1.enabled);
+    parkFocusBeforeClosing(view);
+    for (std::size_t i = 0; i < labels_.size(); ++i) showLabel(labels_[i], view.labels[i]);
+    for (std::size_t n = 0; n < dice_.size(); ++n) dice_[n]->showModel(view.dice[n]);
+    for (std::size_t c = 0; c < lists_.size(); ++c) showList(lists_[c], view.lists[c]);
+    for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->show(view.fields[i]);
+    button_->setText(qs(view.button.caption));
+    button_->setEnabled(view.button.enabled);
     const QString caption = button_->text();
-    const QString report = qs(pilvo::reportRound(told_, sheet_.state()));
-    told_ = sheet_.state();
-    status_->setText(qs(sheet_.Stat.text), report);
-    for (const auto& [action, model] : levels_) action->setChecked(model->checked);
-    for (QShortcut* key : diceKeys_) key->setEnabled(sheet_.bossKeysEnabled());
-    const bool focusGiven = focusButtonWhenNothingHasFocus();
+    const QString report = qs(view.report);
+    status_->setText(qs(view.status), report);
+    for (std::size_t i = 0; i < levels_.size(); ++i) levels_[i]->setChecked(view.levels[i].checked);
+    for (QShortcut* key : diceKeys_) key->setEnabled(view.bossKeys);
+    const bool focusGiven = focusButtonWhenNothingHasFocus(view);
     tellScreenReaders(report, button_->hasFocus() && (focusGiven || caption != button_->text()));
 }
 
@@ -278,10 +269,10 @@ void MainWindow::tellScreenReaders(const QString& report, bool captionChanged) {
 // A keyboard player is never left without a control to press: once the button opens again (after
 // a boss is chosen, by either side) and no open control has the focus, the button takes it.
 // Returns whether it did.
-bool MainWindow::focusButtonWhenNothingHasFocus() {
+bool MainWindow::focusButtonWhenNothingHasFocus(const pilvo::SheetView& view) {
     const QWidget* focused = focusWidget();
     const bool open = focused && focused->isEnabled() && focused->isVisibleTo(this);
-    if (!sheet_.Button1.enabled || open) return false;
+    if (!view.button.enabled || open) return false;
     button_->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -302,31 +293,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // Qt hands the focus on when its control is disabled or hidden, which could enter an amount field
 // and raise its focus event, a rule the player never asked for. Instead the focus goes to the
 // button when the button stays enabled, and nowhere otherwise.
-void MainWindow::parkFocusBeforeClosing() {
+void MainWindow::parkFocusBeforeClosing(const pilvo::SheetView& view) {
     QWidget* control = QApplication::focusWidget();
     while (control && control->parentWidget() != centralWidget()) control = control->parentWidget();
-    if (!control || staysOpen(control)) return;
-    if (sheet_.Button1.enabled)
+    if (!control || staysOpen(control, view)) return;
+    if (view.button.enabled)
         button_->setFocus(Qt::OtherFocusReason);
     else
         QApplication::focusWidget()->clearFocus();
 }
 
-bool MainWindow::staysOpen(QWidget* control) const {
-    if (control == button_) return sheet_.Button1.enabled;
-    for (int c = 1; c <= 3; ++c) {
-        if (control == lists_[static_cast<std::size_t>(c - 1)])
-            return sheet_.betList(c).enabled && sheet_.betList(c).visible;
+bool MainWindow::staysOpen(QWidget* control, const pilvo::SheetView& view) const {
+    if (control == button_) return view.button.enabled;
+    for (std::size_t c = 0; c < lists_.size(); ++c) {
+        if (control == lists_[c]) return view.lists[c].enabled && view.lists[c].visible;
     }
-    if (auto* field = qobject_cast<SpinFieldWidget*>(control)) return field->modelOpen();
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (control == fields_[i]) return view.fields[i].enabled && view.fields[i].visible;
+    }
     return true;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_ && !event->spontaneous()) {
         shown_ = true;
-        sheet_.FormShow();
-        refresh();
+        play(pilvo::PlayerInput::show());
         centreOnScreen();
         if (!iconAfterFirstFrame_) showIcon(QIcon());
     }

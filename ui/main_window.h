@@ -1,4 +1,5 @@
-// The game window: shows the rules' control models and forwards the player's input to them.
+// The game window: draws the game's view and turns the player's input into moves through the
+// game's door, showing the steps that follow each.
 #pragma once
 
 #include <QMainWindow>
@@ -7,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "round_report.h"
-#include "sheet_rules.h"
+#include "game_door.h"
 
 class DieWidget;
 class QAction;
@@ -23,9 +23,10 @@ class StatusLine;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(pilvo::Tsheet& sheet, QWidget* parent = nullptr);
+    // The platform shows the messages of the steps and ends the program.
+    MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget* parent = nullptr);
     ~MainWindow() override;
-    // Shows every control model as it stands.
+    // Shows the game as it stands.
     void refresh();
     // Loads the window's icon only once its first frame is painted, rather than when it is shown.
     void setIconAfterFirstFrame(std::function<QIcon()> load);
@@ -46,22 +47,25 @@ private:
     void nameFields();
     void centreOnScreen();
     void showIcon(const QIcon& installed);
-    void parkFocusBeforeClosing();
-    bool focusButtonWhenNothingHasFocus();
+    void play(const pilvo::PlayerInput& move);
+    void draw(const pilvo::SheetView& view);
+    void parkFocusBeforeClosing(const pilvo::SheetView& view);
+    bool focusButtonWhenNothingHasFocus(const pilvo::SheetView& view);
     void tellScreenReaders(const QString& report, bool captionChanged);
-    bool staysOpen(QWidget* control) const;
+    bool staysOpen(QWidget* control, const pilvo::SheetView& view) const;
 
-    pilvo::Tsheet& sheet_;
+    pilvo::GameDoor& door_;
+    pilvo::Platform& platform_;
+    pilvo::Tsheet& sheet_;  // whose spin fields the field widgets edit
     bool shown_ = false;
     bool refreshing_ = false;
     std::function<QIcon()> iconAfterFirstFrame_;
-    std::vector<std::pair<QLabel*, const pilvo::LabelModel*>> labels_;
+    std::vector<QLabel*> labels_;
     std::array<DieWidget*, 3> dice_{};
     std::array<QComboBox*, 3> lists_{};
     std::vector<SpinFieldWidget*> fields_;
     std::array<QShortcut*, 3> diceKeys_{};
-    std::array<std::pair<QAction*, const pilvo::CheckItemModel*>, 3> levels_{};
+    std::array<QAction*, 3> levels_{};
     QPushButton* button_ = nullptr;
     StatusLine* status_ = nullptr;
-    pilvo::GameState told_;  // the game as the status line last reported it
 };

@@ -88,7 +88,6 @@ QtPlatform::~QtPlatform() = default;
 int QtPlatform::Random(int n) { return random_.Random(n); }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-    if (beforeMessage_) beforeMessage_();
     // With no window manager nothing hands the keyboard back to the window the box came from.
     const QPointer<QWidget> from = QApplication::activeWindow();
     GameMessageBox box(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

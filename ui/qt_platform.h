@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "platform.h"
@@ -21,9 +20,6 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    // Runs before every message box, so the window shows the state the message speaks of.
-    void setBeforeMessage(std::function<void()> hook) { beforeMessage_ = std::move(hook); }
-
     int Random(int n) override;
     void ShowMessage(const std::string& text) override;
     void SetTooltipsEnabled(bool on) override;
@@ -33,7 +29,6 @@ public:
 private:
     pilvo::RandomSource random_;
     QString helpFile_;
-    std::function<void()> beforeMessage_;
     std::unique_ptr<TooltipSwitch> tooltipSwitch_;  // an event filter on the application
     std::unique_ptr<HelpViewer> helpViewer_;
 };

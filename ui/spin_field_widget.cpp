@@ -71,21 +71,21 @@ QLineEdit* SpinFieldWidget::newEditor() {
     return new QLineEdit(this);
 }
 
-void SpinFieldWidget::showModel() {
-    const QString text = QString::fromStdString(model_.text());
+void SpinFieldWidget::show(const pilvo::FieldView& view) {
+    const QString text = QString::fromStdString(view.text);
     if (edit_->text() != text) {
         edit_->setText(text);
-        QAccessibleValueChangeEvent event(this, qlonglong(model_.value()));
+        QAccessibleValueChangeEvent event(this, qlonglong(view.value));
         QAccessible::updateAccessibility(&event);
         // A screen reader follows the focus, which lands in the edit box: there it stands for the
         // field, so the change is told there too.
         if (edit_->hasFocus()) {
-            QAccessibleValueChangeEvent focused(edit_, qlonglong(model_.value()));
+            QAccessibleValueChangeEvent focused(edit_, qlonglong(view.value));
             QAccessible::updateAccessibility(&focused);
         }
     }
-    setEnabled(model_.enabled);
-    setVisible(model_.visible);
+    setEnabled(view.enabled);
+    setVisible(view.visible);
 }
 
 void SpinFieldWidget::setHint(const QString& hint) {

@@ -4,6 +4,7 @@
 #include <QFrame>
 
 #include "controls.h"
+#include "sheet_view.h"
 #include "spin_buttons.h"
 
 class QLabel;
@@ -17,8 +18,9 @@ class SpinFieldWidget : public QFrame {
 public:
     explicit SpinFieldWidget(pilvo::SpinField& model, QWidget* parent = nullptr);
 
-    // Shows the model's text, enabled state and visibility.
-    void showModel();
+    // Shows the model's text, enabled state and visibility, or those of a view of it.
+    void showModel() { show(pilvo::fieldView(model_)); }
+    void show(const pilvo::FieldView& view);
     // Gives the hint as tooltip and as the description assistive technology reads for the field.
     void setHint(const QString& hint);
     // The text beside the field that assistive technology names as its label.
@@ -31,8 +33,6 @@ public:
     // Sets the value as the player would by typing it and leaving the field: held to the bounds
     // and to what the player may stake. Both do nothing while the model has the field closed.
     void setValue(pilvo::SpinField::Value value);
-    // Whether the model has the field shown and enabled, before the field itself shows it.
-    bool modelOpen() const { return model_.enabled && model_.visible; }
     QLineEdit* editor() const { return edit_; }
 
 signals:

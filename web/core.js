@@ -1,5 +1,5 @@
-// The rules, compiled to WebAssembly, as the page sees them: a view of everything to show, the
-// player's input, and the page's own services (messages, tooltips, help, exit) handed to the game.
+// The rules, compiled to WebAssembly, as the page sees them: the game's view, the player's moves
+// with the steps that follow each, and the page's own services (tooltips, help) handed to the game.
 import createCore from './pilvo_core.js';
 
 // 64 bits of chance from the browser, unless the page asks for a seed (to replay a game).
@@ -9,43 +9,27 @@ function seedWords(seed) {
   return [Number(big & 0xffffffffn), Number(big >> 32n)];
 }
 
-export async function loadGame({ seed, showMessage, setTooltipsEnabled, showHelp, terminate }) {
-  // While a handler waits on a message box the core cannot be called: the page is shown the game
-  // as it stood when the message opened, as the desktop shows it.
-  let standing = null;
-  let standingText = '';
-  const platform = {
-    showMessage(text) {
-      standing = core.view();
-      standingText = core.saveGame();
-      return showMessage(text);
-    },
-    setTooltipsEnabled, showHelp, terminate,
-  };
-  const core = await createCore({ platform });
+export async function loadGame({ seed, setTooltipsEnabled, showHelp }) {
+  const core = await createCore({ platform: { setTooltipsEnabled, showHelp } });
   const [low, high] = seedWords(seed);
-  core._pilvo_start(low, high);
-  let busy = Promise.resolve();
+  core.start(low, high);
   return {
-    view: () => standing ?? core.view(),
-    acceptsTyped: (codePoint) => standing === null && core.acceptsTyped(codePoint),
+    view: () => core.view(),
+    acceptsTyped: (codePoint) => core.acceptsTyped(codePoint),
     dieShape: () => core.dieShape(),
-    // The game as text, as it stands while a message box is open; empty while a rule is half done.
-    save: () => (standing === null ? core.saveGame() : standingText),
+    // The game as text after the last move; empty before the first.
+    save: () => core.saveGame(),
     // Goes on with a game saved before; false, the game as it was, for a text that holds none.
-    load: (text) => standing === null && core.loadGame(text),
-    // Inputs run one after another: one that waits on a message box holds back the next.
-    input(command, ...args) {
+    load: (text) => core.loadGame(text),
+    // One move: { accepted, steps: [{ view, message }], quits }. Each step but the last shows a
+    // message over its view; the last is the game after the move.
+    play(command, ...args) {
       const [first, second] = args;
       const name = typeof first === 'string' ? first : '';
       const number = typeof first === 'number' ? first : 0;
       const entry = typeof second === 'number' ? second : -1;
       const text = typeof second === 'string' ? second : '';
-      const run = busy.then(() => core.ccall('pilvo_input', 'number',
-        ['string', 'string', 'number', 'number', 'string'], [command, name, number, entry, text],
-        { async: true })).finally(() => { standing = null; });
-      busy = run.catch(() => {});
-      return run;
+      return core.play(command, name, number, entry, text);
     },
   };
 }

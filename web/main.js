@@ -11,21 +11,44 @@ let tooltips = true;
 let pending = 0;
 let chain = Promise.resolve();
 
-// Input waits for the input before it to run to its end, message boxes included; after each the
-// window shows the game's new view.
+// A move waits for the move before it to be shown to its end, message boxes included.
 function send(command, ...args) {
   if (ended || !game) return Promise.resolve();
+  return queue(command, () => showSteps(game.play(command, ...args)));
+}
+
+function queue(what, work) {
   ++pending;
   document.body.dataset.busy = 'true';
   chain = chain
-    .then(() => game.input(command, ...args))
-    .then(() => { if (!ended) { update(); keepGame(); } })
-    .catch((error) => console.error(`Pilvo Dice: ${command} failed`, error))
+    .then(work)
+    .catch((error) => console.error(`Pilvo Dice: ${what} failed`, error))
     .finally(() => {
       // Whoever drives the page (a test, assistive technology) can tell when the game is idle.
       if (--pending === 0) delete document.body.dataset.busy;
     });
   return chain;
+}
+
+// The steps of a move in order: each message over the game as it stood when the message opened,
+// what just happened in the round told in the box (the page behind a modal box says nothing),
+// then the game after the move. The game after the move is kept at once, with the messages the
+// player has still to close.
+async function showSteps({ steps, quits }) {
+  const messages = steps.filter((step) => step.message).map((step) => step.message);
+  keepGame(messages);
+  for (const step of steps) {
+    if (ended) return;
+    if (!step.message) {
+      update(step.view);
+      continue;
+    }
+    const report = update(step.view, { tellReport: false });
+    await showMessage(step.message, report);
+    messages.shift();
+    keepGame(messages);
+  }
+  if (quits) terminate();
 }
 
 // A game in progress outlives a reload of the page: it is kept in the browser after every input,
@@ -35,15 +58,19 @@ const KEPT_GAME = 'pilvo-dice.game';
 const keepsGames = () => seedFromUrl() === undefined;
 const KEPT_UNREAD = 'The game kept from before could not be read; a new game has started.';
 
-// Kept after each input and as each message opens. A message in the middle of a rule (a rethrow,
-// the end of a game) keeps nothing, so that a reload there starts afresh rather than playing the
-// half-done rule again with new dice.
-function keepGame() {
+// The messages a move shows are kept beside its game until each is closed, so that a reload with
+// a message open shows the message again over the game the move left, never playing the move
+// again with new dice.
+const KEPT_MESSAGES = 'pilvo-dice.messages';
+
+function keepGame(messages) {
   if (!keepsGames()) return;
   const text = game.save();
   try {
     if (text) localStorage.setItem(KEPT_GAME, text);
     else localStorage.removeItem(KEPT_GAME);
+    if (messages.length > 0) localStorage.setItem(KEPT_MESSAGES, JSON.stringify(messages));
+    else localStorage.removeItem(KEPT_MESSAGES);
   } catch (error) {
     console.warn('Pilvo Dice: the game is not kept for a reload', error);
   }
@@ -57,10 +84,19 @@ function keptGame() {
   }
 }
 
-// Returns the report of the round since the last view; the window tells it to screen readers
-// unless it is to be told in a message box.
-function update({ tellReport = true } = {}) {
-  const view = game.view();
+// Only a list of texts is taken; anything else kept there is dropped.
+function keptMessages() {
+  try {
+    const messages = JSON.parse(localStorage.getItem(KEPT_MESSAGES) ?? '[]');
+    return Array.isArray(messages) ? messages.filter((m) => typeof m === 'string' && m) : [];
+  } catch {
+    return [];
+  }
+}
+
+// Returns the report of the round the view holds; the window tells it to screen readers unless it
+// is to be told in a message box.
+function update(view, { tellReport = true } = {}) {
   gameWindow.update(view, { tellReport });
   menus?.showLevels(view.levels);
   return view.report;
@@ -120,17 +156,7 @@ function terminate() {
   document.getElementById('restart').focus();
 }
 
-const platform = {
-  // The game as it stands is shown, and kept, before the box opens, and what just happened in
-  // the round is told in the box: the page behind a modal box says nothing.
-  showMessage(text) {
-    let report = '';
-    if (gameWindow) {
-      report = update({ tellReport: false });
-      keepGame();
-    }
-    return showMessage(text, report);
-  },
+const services = {
   setTooltipsEnabled(on) {
     tooltips = on;
     gameWindow?.setTooltips(on);
@@ -138,7 +164,6 @@ const platform = {
   showHelp() {
     openHelp();
   },
-  terminate,
 };
 
 // Keys of the whole window: Alt and an access letter, the boss keys, Tab going round.
@@ -169,6 +194,15 @@ function keyDown(event) {
   }
 }
 
+// Messages left open by a reload come back, over the game as it stands.
+function showKeptMessages(messages) {
+  if (messages.length === 0) return;
+  const view = game.view();
+  queue('kept messages', () => showSteps({
+    steps: [...messages.map((message) => ({ view, message })), { view }], quits: false,
+  }));
+}
+
 function seedFromUrl() {
   const seed = new URLSearchParams(location.search).get('seed');
   return seed !== null && /^\d+$/.test(seed) ? BigInt(seed) : undefined;
@@ -182,7 +216,7 @@ function nextTask() {
 
 async function start() {
   const { loadGame } = await import('./core.js');
-  game = await loadGame({ seed: seedFromUrl(), ...platform });
+  game = await loadGame({ seed: seedFromUrl(), ...services });
   await nextTask();
   // The live window is built out of sight before the picture of it the page opened with, whose
   // place it takes once it shows the game's first view.
@@ -198,14 +232,15 @@ async function start() {
   document.addEventListener('keydown', keyDown);
   document.getElementById('restart').addEventListener('click', () => location.reload());
   await nextTask();
-  await game.input('show');
+  const shown = game.play('show');
   const kept = keptGame();
-  const keptUnread = kept !== null && !game.load(kept);
+  const keptRead = kept !== null && game.load(kept);
+  const keptUnread = kept !== null && !keptRead;
   // The whole first view is written before the window is shown and focused, so that its style
   // and layout are worked out once.
   const first = document.getElementById('Bet1');
   gameWindow.focus.moveTo(first);
-  gameWindow.update(game.view());
+  gameWindow.update(keptRead ? game.view() : shown.steps.at(-1).view);
   if (keptUnread) gameWindow.showStatus(KEPT_UNREAD, KEPT_UNREAD, true);
   opening?.remove();
   live.hidden = false;
@@ -218,6 +253,7 @@ async function start() {
   menus = new MenuBar(runMenuItem, () => gameWindow.focus.restore());
   menus.showLevels(gameWindow.view.levels);
   document.body.dataset.ready = 'true';
+  if (keptRead) showKeptMessages(keptMessages());
   keepForOffline();
 }
 

@@ -1,8 +1,6 @@
-// The rules in the browser: the page's services behind the platform interface, one game, its
-// view as a plain JavaScript object (embind) and the player's input through one exported function.
-// A handler that shows a message waits for the page's message box to close (Asyncify), so the
-// game never goes on behind it; that is why input is an export called with ccall's async option
-// rather than an embind function, whose calls cannot be suspended.
+// The rules in the browser: the page's services behind the platform interface, one game behind
+// its door, and its views as plain JavaScript objects (embind). A move returns its steps at once:
+// the page shows them in order and waits for each message box to close itself, so no rule waits.
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
@@ -12,11 +10,8 @@
 #include <string>
 
 #include "die_shape.h"
-#include "player_input.h"
+#include "game_door.h"
 #include "random_source.h"
-#include "round_report.h"
-#include "saved_game.h"
-#include "sheet_rules.h"
 
 namespace {
 
@@ -24,31 +19,24 @@ using emscripten::val;
 using pilvo::PlayerInput;
 
 // The page supplies these as Module.platform (core.js).
-EM_ASYNC_JS(void, pageShowMessage, (const char* text), {
-    await Module.platform.showMessage(UTF8ToString(text));
-});
 EM_JS(void, pageSetTooltipsEnabled, (bool on), { Module.platform.setTooltipsEnabled(!!on); });
 EM_JS(void, pageShowHelp, (), { Module.platform.showHelp(); });
-EM_JS(void, pageTerminate, (), { Module.platform.terminate(); });
 
-class PagePlatform : public pilvo::Platform {
+class PageServices : public pilvo::Services {
 public:
-    explicit PagePlatform(std::uint64_t seed) : random_(seed) {}
+    explicit PageServices(std::uint64_t seed) : random_(seed) {}
     int Random(int n) override { return random_.Random(n); }
-    void ShowMessage(const std::string& text) override { pageShowMessage(text.c_str()); }
     void SetTooltipsEnabled(bool on) override { pageSetTooltipsEnabled(on); }
     void ShowHelp() override { pageShowHelp(); }
-    void Terminate() override { pageTerminate(); }
 
 private:
     pilvo::RandomSource random_;
 };
 
 struct Game {
-    explicit Game(std::uint64_t seed) : platform(seed), sheet(platform), told(sheet.state()) {}
-    PagePlatform platform;
-    pilvo::Tsheet sheet;
-    pilvo::GameState told;  // the state the last view reported
+    explicit Game(std::uint64_t seed) : services(seed), door(services) {}
+    PageServices services;
+    pilvo::GameDoor door;
 };
 
 std::unique_ptr<Game> game;
@@ -80,16 +68,16 @@ val list(const pilvo::ListModel& m) {
     return v;
 }
 
-val field(const pilvo::SpinField& m) {
+val field(const pilvo::FieldView& m) {
     val v = val::object();
-    v.set("text", m.text());
-    v.set("value", static_cast<double>(m.value()));
-    v.set("lower", static_cast<double>(m.lower()));
-    v.set("upper", static_cast<double>(m.upper()));
-    v.set("step", static_cast<double>(m.step()));
+    v.set("text", m.text);
+    v.set("value", static_cast<double>(m.value));
+    v.set("lower", static_cast<double>(m.lower));
+    v.set("upper", static_cast<double>(m.upper));
+    v.set("step", static_cast<double>(m.step));
     v.set("enabled", m.enabled);
     v.set("visible", m.visible);
-    v.set("focused", m.focused());
+    v.set("focused", m.focused);
     return v;
 }
 
@@ -100,47 +88,36 @@ val checkItem(const pilvo::CheckItemModel& m) {
     return v;
 }
 
-val labels(const pilvo::Tsheet& s) {
+// Everything the page shows, and the round told since the view before.
+val toPage(const pilvo::SheetView& s) {
     val v = val::object();
-    for (const auto& [name, member] : pilvo::kLabels) v.set(std::string(name), label(s.*member));
-    return v;
-}
-
-val fields(const pilvo::Tsheet& s) {
-    val v = val::object();
-    for (const auto& [name, member] : pilvo::kSpinFields) v.set(std::string(name), field(s.*member));
-    return v;
-}
-
-// Everything the page shows, and the round told since the last view.
-val view() {
-    const pilvo::Tsheet& s = game->sheet;
-    val v = val::object();
-    v.set("labels", labels(s));
+    val labels = val::object();
+    for (std::size_t i = 0; i < s.labels.size(); ++i) labels.set(std::string(pilvo::kLabels[i].first), label(s.labels[i]));
+    v.set("labels", labels);
     val dice = val::array();
-    for (int n = 1; n <= 3; ++n) dice.call<void>("push", die(s.die(n)));
+    for (const pilvo::DieModel& d : s.dice) dice.call<void>("push", die(d));
     v.set("dice", dice);
     val lists = val::object();
-    lists.set("Bet1", list(s.Bet1));
-    lists.set("Bet2", list(s.Bet2));
-    lists.set("Bet3", list(s.Bet3));
+    for (std::size_t i = 0; i < s.lists.size(); ++i) lists.set("Bet" + std::to_string(i + 1), list(s.lists[i]));
     v.set("lists", lists);
-    v.set("fields", fields(s));
+    val fields = val::object();
+    for (std::size_t i = 0; i < s.fields.size(); ++i) fields.set(std::string(pilvo::kSpinFields[i].first), field(s.fields[i]));
+    v.set("fields", fields);
     val button = val::object();
-    button.set("caption", s.Button1.caption);
-    button.set("enabled", s.Button1.enabled);
+    button.set("caption", s.button.caption);
+    button.set("enabled", s.button.enabled);
     v.set("button", button);
-    v.set("status", s.Stat.text);
-    v.set("report", pilvo::reportRound(game->told, s.state()));
-    game->told = s.state();
+    v.set("status", s.status);
+    v.set("report", s.report);
     val levels = val::object();
-    levels.set("LittleGame1", checkItem(s.LittleGame1));
-    levels.set("Intermediate1", checkItem(s.Intermediate1));
-    levels.set("BigBucks1", checkItem(s.BigBucks1));
+    const char* const levelNames[] = {"LittleGame1", "Intermediate1", "BigBucks1"};
+    for (std::size_t i = 0; i < s.levels.size(); ++i) levels.set(levelNames[i], checkItem(s.levels[i]));
     v.set("levels", levels);
-    v.set("bossKeys", s.bossKeysEnabled());
+    v.set("bossKeys", s.bossKeys);
     return v;
 }
+
+val view() { return toPage(game->door.view()); }
 
 val points(std::span<const pilvo::die_shape::Point> shape) {
     val v = val::array();
@@ -169,45 +146,48 @@ val dieShape() {
 
 bool acceptsTyped(int codePoint) { return pilvo::SpinField::acceptsTyped(static_cast<char32_t>(codePoint)); }
 
-}  // namespace
-
-extern "C" {
-
-// A new game object seeded from the page; the game itself starts with the window's first show.
-EMSCRIPTEN_KEEPALIVE void pilvo_start(std::uint32_t seedLow, std::uint32_t seedHigh) {
+// A new game seeded from the page; the game itself starts with the window's first show.
+void start(std::uint32_t seedLow, std::uint32_t seedHigh) {
     game = std::make_unique<Game>((std::uint64_t{seedHigh} << 32U) | seedLow);
 }
 
-// One input of the player; returns 0 when it names nothing the game has.
-EMSCRIPTEN_KEEPALIVE int pilvo_input(const char* command, const char* name, int number, int entry,
-                                     const char* text) {
-    PlayerInput input;
-    if (!game || !pilvo::readInputKind(command, input.kind)) return 0;
-    input.name = name;
-    input.number = number;
-    input.entry = entry;
-    input.text = text;
-    return pilvo::applyInput(game->sheet, input) ? 1 : 0;
+// One move of the player: { accepted, steps: [{ view, message }], quits }, accepted false when it
+// names nothing the game has.
+val play(const std::string& command, const std::string& name, int number, int entry, const std::string& text) {
+    PlayerInput move;
+    val outcome = val::object();
+    if (!pilvo::readInputKind(command, move.kind)) {
+        outcome.set("accepted", false);
+        outcome.set("steps", val::array());
+        outcome.set("quits", false);
+        return outcome;
+    }
+    move.name = name;
+    move.number = number;
+    move.entry = entry;
+    move.text = text;
+    const pilvo::Outcome played = game->door.play(move);
+    val steps = val::array();
+    for (const pilvo::Step& step : played.steps) {
+        val s = val::object();
+        s.set("view", toPage(step.view));
+        s.set("message", step.message);
+        steps.call<void>("push", s);
+    }
+    outcome.set("accepted", played.accepted);
+    outcome.set("steps", steps);
+    outcome.set("quits", played.quits);
+    return outcome;
 }
 
-}  // extern "C"
+std::string saveText() { return game->door.save(); }
+bool loadText(const std::string& text) { return game->door.load(text); }
 
-// The game between two inputs as text, for the page to keep, or nothing while a rule is half done
-// (a message of the settlement is open), as such a game cannot be gone on with; and going on with
-// a kept one, told as nothing new (the page shows it as it stands).
-std::string saveText() {
-    const pilvo::Phase phase = game->sheet.state().phase;
-    const bool between = phase != pilvo::Phase::Opened && phase != pilvo::Phase::Settling &&
-                         phase != pilvo::Phase::Settled;
-    return between ? pilvo::saveGame(game->sheet) : std::string();
-}
-bool loadText(const std::string& text) {
-    if (!pilvo::loadGame(game->sheet, text)) return false;
-    game->told = game->sheet.state();
-    return true;
-}
+}  // namespace
 
 EMSCRIPTEN_BINDINGS(pilvo_dice) {
+    emscripten::function("start", &start);
+    emscripten::function("play", &play);
     emscripten::function("view", &view);
     emscripten::function("acceptsTyped", &acceptsTyped);
     emscripten::function("dieShape", &dieShape);

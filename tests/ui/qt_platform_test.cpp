@@ -156,20 +156,6 @@ private slots:
         QVERIFY(seen.labelWidth > (wraps ? half - 60 : width));
     }
 
-    void beforeMessageHookRunsBeforeTheBoxOpens() {
-        QtPlatform platform(1);
-        int calls = 0;
-        bool boxWasOpen = true;
-        platform.setBeforeMessage([&] {
-            ++calls;
-            boxWasOpen = QApplication::activeModalWidget() != nullptr;
-        });
-        bool closed = false;
-        showAndPress(platform, "Don't work hard, work smart. #0", Qt::Key_Return, &closed);
-        QCOMPARE(calls, 1);
-        QVERIFY(!boxWasOpen);
-    }
-
     // A tooltip reaches a widget only while tooltips are on.
     void tooltipSwitch_data() {
         QTest::addColumn<QList<bool>>("switches");

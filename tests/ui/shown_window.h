@@ -11,8 +11,9 @@ namespace pilvo::testing {
 
 struct ShownWindow {
     ScriptedPlatform platform;
-    Tsheet sheet{platform};
-    MainWindow window{sheet};
+    GameDoor door{platform};
+    Tsheet& sheet = door.sheet();
+    MainWindow window{door, platform};
 
     ShownWindow() {
         window.show();

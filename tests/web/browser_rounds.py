@@ -272,15 +272,22 @@ def check_reload(url):
     return problems
 
 
+KEPT = "return localStorage.getItem('pilvo-dice.game')"
+MESSAGE_TEXT = "return document.getElementById('message-text').innerText"
+
+
 def check_reload_in_a_message(driver):
-    """A reload while a menu's message is open goes on with the game; one while a message of the
-    settlement is open (here, the end of the game) starts afresh, never playing the rule again."""
+    """A reload with a message open shows the message again over the same game, and the game goes
+    on from there: the quote's, and the end of a game's, whose rule is never played again."""
     problems = []
     page.play(driver, "menu", "Quote1", "")
     page.settle(driver)
+    quote = driver.execute_script(MESSAGE_TEXT)
     before = page.snapshot(driver)
     driver.refresh()
     page.wait_for_start(driver)
+    if page.close_messages(driver) != [quote]:
+        problems.append(f"a reload with the quote open did not show it again: {quote}")
     if page.snapshot(driver) != before:
         problems.append("a reload with the quote open did not go on with the game")
     driver.execute_script("localStorage.setItem('pilvo-dice.game', arguments[0])", LOSING_ROUND)
@@ -289,11 +296,17 @@ def check_reload_in_a_message(driver):
     page.play(driver, "click", "Button1", "")
     if not page.settle(driver):
         return problems + ["the kept losing round did not end the game"]
+    lost = driver.execute_script(MESSAGE_TEXT)
+    kept = driver.execute_script(KEPT)
     driver.refresh()
     page.wait_for_start(driver)
+    if page.close_messages(driver) != [lost]:
+        problems.append(f"a reload as the game ended did not show its message again: {lost}")
     shown = page.snapshot(driver)
+    if driver.execute_script(KEPT) != kept:
+        problems.append("a reload as the game ended played the end of the game again")
     if "lround: Round: 1" not in shown or "lcurrent: Current Round: $1990" not in shown:
-        problems.append(f"a reload as the game ended did not start afresh: {shown[:4]}")
+        problems.append(f"after the game ended and the page was reloaded, no new game: {shown[:4]}")
     return problems
 
 

@@ -17,22 +17,19 @@
 #include <utility>
 #include <vector>
 
-#include "player_input.h"
+#include "game_door.h"
 #include "random_source.h"
-#include "sheet_rules.h"
 
 namespace {
 
 using pilvo::PlayerInput;
 
-class ReplayPlatform : public pilvo::Platform {
+class ReplayServices : public pilvo::Services {
 public:
-    explicit ReplayPlatform(std::uint64_t seed) : random_(seed) {}
+    explicit ReplayServices(std::uint64_t seed) : random_(seed) {}
     int Random(int n) override { return random_.Random(n); }
-    void ShowMessage(const std::string& text) override { std::cout << "message: " << text << "\n"; }
     void SetTooltipsEnabled(bool) override {}
     void ShowHelp() override { std::cout << "help shown\n"; }
-    void Terminate() override { std::cout << "terminated\n"; }
 
 private:
     pilvo::RandomSource random_;
@@ -49,36 +46,36 @@ std::string state(bool enabled, bool visible) {
 }
 
 // What the window shows, one control a line.
-void printWindow(const pilvo::Tsheet& s) {
-    for (const auto& [name, member] : pilvo::kLabels) {
-        const pilvo::LabelModel& label = s.*member;
-        std::cout << name << ": " << label.caption << state(label.enabled, label.visible) << "\n";
+void printWindow(const pilvo::SheetView& s) {
+    for (std::size_t i = 0; i < s.labels.size(); ++i) {
+        const pilvo::LabelModel& label = s.labels[i];
+        std::cout << pilvo::kLabels[i].first << ": " << label.caption << state(label.enabled, label.visible) << "\n";
     }
-    for (int n = 1; n <= 3; ++n) {
-        const pilvo::DieModel& die = s.die(n);
-        std::cout << "Dice" << n << ": face " << die.face << (die.isBoss() ? ", boss" : "")
+    for (std::size_t n = 0; n < s.dice.size(); ++n) {
+        const pilvo::DieModel& die = s.dice[n];
+        std::cout << "Dice" << n + 1 << ": face " << die.face << (die.isBoss() ? ", boss" : "")
                   << state(die.enabled, true) << "\n";
     }
-    for (int c = 1; c <= 3; ++c) {
-        const pilvo::ListModel& list = s.betList(c);
-        std::cout << "Bet" << c << ": entry " << list.selected << state(list.enabled, list.visible) << "\n";
+    for (std::size_t c = 0; c < s.lists.size(); ++c) {
+        const pilvo::ListModel& list = s.lists[c];
+        std::cout << "Bet" << c + 1 << ": entry " << list.selected << state(list.enabled, list.visible) << "\n";
         for (const std::string& item : list.items) std::cout << "  " << item << "\n";
     }
-    for (const auto& [name, member] : pilvo::kSpinFields) {
-        const pilvo::SpinField& field = s.*member;
-        std::cout << name << ": " << field.text() << state(field.enabled, field.visible) << "\n";
+    for (std::size_t i = 0; i < s.fields.size(); ++i) {
+        const pilvo::FieldView& field = s.fields[i];
+        std::cout << pilvo::kSpinFields[i].first << ": " << field.text << state(field.enabled, field.visible) << "\n";
     }
-    std::cout << "Button1: " << withoutAccessMarks(s.Button1.caption) << state(s.Button1.enabled, true) << "\n";
-    std::cout << "Stat: " << s.Stat.text << "\n";
-    for (const pilvo::CheckItemModel* level : {&s.LittleGame1, &s.Intermediate1, &s.BigBucks1}) {
-        if (level->checked) std::cout << "level: " << withoutAccessMarks(level->caption) << "\n";
+    std::cout << "Button1: " << withoutAccessMarks(s.button.caption) << state(s.button.enabled, true) << "\n";
+    std::cout << "Stat: " << s.status << "\n";
+    for (const pilvo::CheckItemModel& level : s.levels) {
+        if (level.checked) std::cout << "level: " << withoutAccessMarks(level.caption) << "\n";
     }
 }
 
 // The rules behind a window, and which of its spin fields has the focus.
 class Replay {
 public:
-    explicit Replay(std::uint64_t seed) : platform_(seed), sheet_(platform_) { send(PlayerInput::Kind::Show); }
+    explicit Replay(std::uint64_t seed) : services_(seed), door_(services_) { send(PlayerInput::Kind::Show); }
 
     bool play(const std::string& action, const std::string& target, const std::string& rest) {
         if (action == "pick") return pick(target, rest);
@@ -88,12 +85,16 @@ public:
         if (action == "menu") return menu(target);
         return false;
     }
-    pilvo::Tsheet& sheet() { return sheet_; }
+    pilvo::SheetView view() { return door_.view(); }
 
 private:
     void send(PlayerInput::Kind kind, std::string name = {}, int number = 0, int entry = -1,
               std::string text = {}) {
-        pilvo::applyInput(sheet_, {kind, std::move(name), number, entry, std::move(text)});
+        const pilvo::Outcome outcome = door_.play({kind, std::move(name), number, entry, std::move(text)});
+        for (const pilvo::Step& step : outcome.steps) {
+            if (!step.message.empty()) std::cout << "message: " << step.message << "\n";
+        }
+        if (outcome.quits) std::cout << "terminated\n";
     }
     void leaveField() {
         if (focused_.empty()) return;
@@ -102,7 +103,7 @@ private:
     // A field that closes loses the focus, as the window parks it elsewhere.
     void parkFocus() {
         if (focused_.empty()) return;
-        const pilvo::SpinField& field = *pilvo::spinFieldNamed(sheet_, focused_);
+        const pilvo::SpinField& field = *pilvo::spinFieldNamed(door_.sheet(), focused_);
         if (!field.enabled || !field.visible) leaveField();
     }
     bool pick(const std::string& list, const std::string& entry) {
@@ -113,7 +114,7 @@ private:
         return true;
     }
     bool type(const std::string& name, const std::string& text) {
-        if (!pilvo::spinFieldNamed(sheet_, name)) return false;
+        if (!pilvo::spinFieldNamed(door_.sheet(), name)) return false;
         if (focused_ != name) {
             leaveField();
             focused_ = name;
@@ -137,7 +138,7 @@ private:
             return true;
         }
         const auto dash = target.rfind('-');
-        if (dash == std::string::npos || !pilvo::spinFieldNamed(sheet_, target.substr(0, dash))) return false;
+        if (dash == std::string::npos || !pilvo::spinFieldNamed(door_.sheet(), target.substr(0, dash))) return false;
         const std::string arrow = target.substr(dash + 1);
         if (arrow != "up" && arrow != "down") return false;
         send(arrow == "up" ? PlayerInput::Kind::StepUp : PlayerInput::Kind::StepDown, target.substr(0, dash));
@@ -145,11 +146,11 @@ private:
     }
     bool key(const std::string& key) {
         if (key == "alt+t") {
-            if (sheet_.Button1.caption.find("&T") != std::string::npos) pressButton();
+            if (door_.sheet().Button1.caption.find("&T") != std::string::npos) pressButton();
             return true;
         }
         if (key == "1" || key == "2" || key == "3") {
-            if (sheet_.bossKeysEnabled()) send(PlayerInput::Kind::Die, {}, key[0] - '0');
+            if (door_.sheet().bossKeysEnabled()) send(PlayerInput::Kind::Die, {}, key[0] - '0');
             return true;
         }
         if ((key == "up" || key == "down") && !focused_.empty()) {
@@ -167,8 +168,8 @@ private:
         return true;
     }
 
-    ReplayPlatform platform_;
-    pilvo::Tsheet sheet_;
+    ReplayServices services_;
+    pilvo::GameDoor door_;
     std::string focused_;
 };
 
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
             std::cerr << argv[1] << ":" << number << ": cannot play '" << line << "'\n";
             return 1;
         }
-        printWindow(replay->sheet());
+        printWindow(replay->view());
     }
     return 0;
 }

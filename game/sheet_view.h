@@ -1,0 +1,40 @@
+// Everything a front end draws, as plain values: each control's caption, value, bounds, flags and
+// entries, the status line, the level's check marks, whether the keys 1 to 3 pick the boss, and
+// the round told for a screen reader. Controls come in the order of the names tables in
+// player_input.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "controls.h"
+
+namespace pilvo {
+
+class Tsheet;
+
+struct FieldView {
+    std::string text;
+    std::int64_t value = 0, lower = 0, upper = 0, step = 1;
+    bool enabled = true;
+    bool visible = true;
+    bool focused = false;
+};
+
+struct SheetView {
+    std::array<LabelModel, 11> labels;
+    std::array<DieModel, 3> dice;
+    std::array<ListModel, 3> lists;  // Bet1..Bet3
+    std::array<FieldView, 7> fields;
+    ButtonModel button;
+    std::string status;
+    std::array<CheckItemModel, 3> levels;  // LittleGame1, Intermediate1, BigBucks1
+    bool bossKeys = false;
+    std::string report;  // the round since the view before, in words; empty in viewOf()
+};
+
+SheetView viewOf(const Tsheet& sheet);
+FieldView fieldView(const SpinField& field);
+
+}  // namespace pilvo
