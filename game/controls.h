@@ -25,6 +25,8 @@ struct DieModel {
     bool enabled = true;
 
     bool isBoss() const { return colour == kBlue; }
+
+    friend bool operator==(const DieModel&, const DieModel&) = default;
 };
 
 // A drop-down list whose selected index is the bet kind; -1 means nothing is selected.
@@ -44,17 +46,23 @@ struct ListModel {
     void select(int index) {
         if (index >= -1 && index < static_cast<int>(items.size())) selected = index;
     }
+
+    friend bool operator==(const ListModel&, const ListModel&) = default;
 };
 
 struct LabelModel {
     std::string caption;
     bool visible = true;
     bool enabled = true;
+
+    friend bool operator==(const LabelModel&, const LabelModel&) = default;
 };
 
 struct ButtonModel {
     std::string caption;
     bool enabled = true;
+
+    friend bool operator==(const ButtonModel&, const ButtonModel&) = default;
 };
 
 struct StatusModel {
@@ -64,6 +72,8 @@ struct StatusModel {
 struct CheckItemModel {
     std::string caption;
     bool checked = false;
+
+    friend bool operator==(const CheckItemModel&, const CheckItemModel&) = default;
 };
 
 // A numeric edit field with up and down buttons. Its value lives in its text: reading parses the

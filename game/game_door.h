@@ -19,6 +19,8 @@ namespace pilvo {
 struct Step {
     SheetView view;
     std::string message;  // empty in the last step, which is the game after the move
+
+    friend bool operator==(const Step&, const Step&) = default;
 };
 
 struct Outcome {

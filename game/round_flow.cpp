@@ -87,9 +87,9 @@ void Tsheet::settleRound() {
     for (int c = 1; c <= kCategories; ++c) betAmount(c).setValue(1);
 }
 
-// The boss is the blue die; with none (three alike) the first two dice settle with no effect.
+// With no boss (three alike) the first two dice settle with no effect.
 void Tsheet::CalculatePayoff() {
-    const int boss = roundView(state_).blueDie;
+    const int boss = state_.boss;
     const std::array<int, 2> normal = normalDice(boss);
     const std::int32_t bossFace = boss != 0 ? state_.face(boss) : 3;
     if (bossFace == 6) {

@@ -20,6 +20,8 @@ struct FieldView {
     bool enabled = true;
     bool visible = true;
     bool focused = false;
+
+    friend bool operator==(const FieldView&, const FieldView&) = default;
 };
 
 struct SheetView {
@@ -32,6 +34,8 @@ struct SheetView {
     std::array<CheckItemModel, 3> levels;  // LittleGame1, Intermediate1, BigBucks1
     bool bossKeys = false;
     std::string report;  // the round since the view before, in words; empty in viewOf()
+
+    friend bool operator==(const SheetView&, const SheetView&) = default;
 };
 
 SheetView viewOf(const Tsheet& sheet);
