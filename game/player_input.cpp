@@ -2,6 +2,7 @@
 #include "player_input.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace pilvo {
@@ -9,11 +10,11 @@ namespace {
 
 using Kind = PlayerInput::Kind;
 
-constexpr std::array<std::pair<std::string_view, Kind>, 10> kCommands{{
+constexpr std::array<std::pair<std::string_view, Kind>, 11> kCommands{{
     {"show", Kind::Show},       {"pick", Kind::Pick},       {"die", Kind::Die},
     {"button", Kind::Button},   {"focusIn", Kind::FocusIn}, {"focusOut", Kind::FocusOut},
     {"edit", Kind::Edit},       {"stepUp", Kind::StepUp},   {"stepDown", Kind::StepDown},
-    {"menu", Kind::Menu},
+    {"set", Kind::Set},         {"menu", Kind::Menu},
 }};
 
 using Command = void (Tsheet::*)();
@@ -37,18 +38,28 @@ bool runMenuItem(Tsheet& sheet, std::string_view name) {
     return false;
 }
 
-bool applyToField(Tsheet& sheet, const PlayerInput& input) {
-    SpinField* field = spinFieldNamed(sheet, input.name);
-    if (!field) return false;
+// A disabled field ignores it, as it ignores an edit.
+bool setField(SpinField& field, const std::string& text) {
+    SpinField::Value value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return false;
+    if (!field.enabled) return true;
+    field.edit(std::to_string(field.clamp(value)));
+    field.commitEdit();
+    return true;
+}
+
+// A field's input: focus, leave, edit, step, set; false for any other.
+bool applyToField(SpinField& field, const PlayerInput& input) {
     switch (input.kind) {
-    case Kind::FocusIn: field->focusIn(); break;
-    case Kind::FocusOut: field->focusOut(); break;
-    case Kind::Edit: field->edit(input.text); break;
-    case Kind::StepUp: field->stepUp(); break;
-    case Kind::StepDown: field->stepDown(); break;
+    case Kind::FocusIn: field.focusIn(); return true;
+    case Kind::FocusOut: field.focusOut(); return true;
+    case Kind::Edit: field.edit(input.text); return true;
+    case Kind::StepUp: field.stepUp(); return true;
+    case Kind::StepDown: field.stepDown(); return true;
+    case Kind::Set: return setField(field, input.text);
     default: return false;
     }
-    return true;
 }
 
 }  // namespace
@@ -82,7 +93,10 @@ bool applyInput(Tsheet& sheet, const PlayerInput& input) {
         return true;
     case Kind::Button: sheet.clickButton1(); return true;
     case Kind::Menu: return runMenuItem(sheet, input.name);
-    default: return applyToField(sheet, input);
+    default: {
+        SpinField* field = spinFieldNamed(sheet, input.name);
+        return field && applyToField(*field, input);
+    }
     }
 }
 

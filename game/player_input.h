@@ -12,7 +12,9 @@
 namespace pilvo {
 
 struct PlayerInput {
-    enum class Kind { Show, Pick, Die, Button, FocusIn, FocusOut, Edit, StepUp, StepDown, Menu };
+    // Set gives a field a value as typing it and leaving would, without leaving; the value is the
+    // text, a whole number, and is held to the field's bounds.
+    enum class Kind { Show, Pick, Die, Button, FocusIn, FocusOut, Edit, StepUp, StepDown, Set, Menu };
     Kind kind = Kind::Show;
     std::string name;  // the spin field or menu item it is for
     int number = 0;    // the list (1..3) of a pick, or the die (1..3)
@@ -24,10 +26,13 @@ struct PlayerInput {
     static PlayerInput die(int number) { return {Kind::Die, {}, number, -1, {}}; }
     static PlayerInput button() { return {Kind::Button, {}, 0, -1, {}}; }
     static PlayerInput menu(std::string item) { return {Kind::Menu, std::move(item), 0, -1, {}}; }
+    static PlayerInput field(Kind kind, std::string name, std::string text = {}) {
+        return {kind, std::move(name), 0, -1, std::move(text)};
+    }
 };
 
 // Reads a command word ("show", "pick", "die", "button", "focusIn", "focusOut", "edit", "stepUp",
-// "stepDown", "menu"); false for any other word.
+// "stepDown", "set", "menu"); false for any other word.
 bool readInputKind(std::string_view word, PlayerInput::Kind& kind);
 
 // The labels and spin fields under the names every front end gives them, in window order.

@@ -150,9 +150,9 @@ void MainWindow::buildBetRows(QWidget* client) {
         lists_[static_cast<std::size_t>(c - 1)] = list;
     }
     for (const auto& [name, model] : pilvo::kSpinFields) {
-        auto* field = placed(new SpinFieldWidget(sheet_.*model, client), QLatin1String(name));
+        auto* field = new SpinFieldWidget([this](const pilvo::PlayerInput& move) { play(move); }, client);
+        placed(field, QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
         field->setHint(field->toolTip());
-        connect(field, &SpinFieldWidget::modelChanged, this, &MainWindow::refresh);
         fields_.push_back(field);
     }
 }
@@ -225,21 +225,31 @@ void MainWindow::nameFields() {
 // then the game after the move.
 void MainWindow::play(const pilvo::PlayerInput& move) {
     const pilvo::Outcome outcome = door_.play(move);
+    // A field left as the drawing in progress moves the focus: that drawing shows the result.
+    if (drawing_) {
+        leftWhileDrawing_ = true;
+        return;
+    }
     for (const pilvo::Step& step : outcome.steps) {
-        draw(step.view);
+        draw(step.view, step.message.empty());
         if (!step.message.empty()) platform_.ShowMessage(step.message);
     }
     if (outcome.quits) platform_.Terminate();
 }
 
-void MainWindow::refresh() { draw(door_.view()); }
+void MainWindow::refresh() { draw(door_.view(), true); }
 
-void MainWindow::draw(const pilvo::SheetView& view) {
-    // Moving the focus below makes a field leave, which asks for a refresh of its own; this one
-    // shows everything anyway.
-    if (refreshing_) return;
-    const QScopedValueRollback busy(refreshing_, true);
+// Moving the focus off a control that closes makes a field leave, a move of its own; in the view
+// of the game as it stands (not in one of a message, which shows a moment passed) the drawing
+// then shows the game after that move, still telling the round of the view it was given.
+void MainWindow::draw(pilvo::SheetView view, bool standing) {
+    const QScopedValueRollback busy(drawing_, true);
     parkFocusBeforeClosing(view);
+    if (standing && std::exchange(leftWhileDrawing_, false)) {
+        std::string report = std::move(view.report);
+        view = door_.view();
+        view.report = std::move(report);
+    }
     for (std::size_t i = 0; i < labels_.size(); ++i) showLabel(labels_[i], view.labels[i]);
     for (std::size_t n = 0; n < dice_.size(); ++n) dice_[n]->showModel(view.dice[n]);
     for (std::size_t c = 0; c < lists_.size(); ++c) showList(lists_[c], view.lists[c]);

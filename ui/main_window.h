@@ -48,7 +48,7 @@ private:
     void centreOnScreen();
     void showIcon(const QIcon& installed);
     void play(const pilvo::PlayerInput& move);
-    void draw(const pilvo::SheetView& view);
+    void draw(pilvo::SheetView view, bool standing);
     void parkFocusBeforeClosing(const pilvo::SheetView& view);
     bool focusButtonWhenNothingHasFocus(const pilvo::SheetView& view);
     void tellScreenReaders(const QString& report, bool captionChanged);
@@ -56,9 +56,10 @@ private:
 
     pilvo::GameDoor& door_;
     pilvo::Platform& platform_;
-    pilvo::Tsheet& sheet_;  // whose spin fields the field widgets edit
+    const pilvo::Tsheet& sheet_;  // for the labels' captions that name the fields
     bool shown_ = false;
-    bool refreshing_ = false;
+    bool drawing_ = false;
+    bool leftWhileDrawing_ = false;
     std::function<QIcon()> iconAfterFirstFrame_;
     std::vector<QLabel*> labels_;
     std::array<DieWidget*, 3> dice_{};

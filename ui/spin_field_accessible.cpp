@@ -1,5 +1,5 @@
-// The spin button reads the field's model, and changes it only through the field's own steps and
-// clamp, like a player would.
+// The spin button reads the field as the game shows it, and changes it only through the field's
+// own steps and clamp, like a player would.
 #include "spin_field_accessible.h"
 
 #include <QAccessible>
@@ -55,14 +55,14 @@ public:
     }
 
     // --- Value --------------------------------------------------------------------------------
-    QVariant currentValue() const override { return qlonglong(field()->model().value()); }
+    QVariant currentValue() const override { return qlonglong(field()->shown().value); }
     // A closed field, as after a throw, refuses a value as it refuses the player's keys.
     void setCurrentValue(const QVariant& value) override {
         if (field()->isEnabled()) field()->setValue(value.toLongLong());
     }
-    QVariant maximumValue() const override { return qlonglong(field()->model().upper()); }
-    QVariant minimumValue() const override { return qlonglong(field()->model().lower()); }
-    QVariant minimumStepSize() const override { return qlonglong(field()->model().step()); }
+    QVariant maximumValue() const override { return qlonglong(field()->shown().upper); }
+    QVariant minimumValue() const override { return qlonglong(field()->shown().lower); }
+    QVariant minimumStepSize() const override { return qlonglong(field()->shown().step); }
 
     // --- Actions --------------------------------------------------------------------------------
     QStringList actionNames() const override {
@@ -120,7 +120,7 @@ public:
 private:
     // The bounds the player's value is held to, read after the hint.
     QString bounds() const {
-        return QStringLiteral(", from %1 to %2.").arg(field()->model().lower()).arg(field()->model().upper());
+        return QStringLiteral(", from %1 to %2.").arg(field()->shown().lower).arg(field()->shown().upper);
     }
     SpinFieldWidget* field() const {
         if (auto* field = qobject_cast<SpinFieldWidget*>(widget())) return field;

@@ -1,5 +1,5 @@
-// Typing reaches the model unclamped; leaving the field, stepping and the buttons go through the
-// model's own rules, so the widget holds no number of its own.
+// Typing reaches the game unclamped; leaving the field, stepping and the buttons go through the
+// field's own rules in the game, so the widget holds no number of its own.
 #include "spin_field_widget.h"
 
 #include <QAccessible>
@@ -41,8 +41,8 @@ public:
 
 }  // namespace
 
-SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
-    : QFrame(parent), model_(model), edit_(newEditor()), buttons_(*this, [this](bool up) { step(up); }) {
+SpinFieldWidget::SpinFieldWidget(Send sendMove, QWidget* parent)
+    : QFrame(parent), send_(std::move(sendMove)), edit_(newEditor()), buttons_(*this, [this](bool up) { step(up); }) {
     // Tab reaches the field (through its edit box), but a click on a button must not give it the
     // focus, so the field itself takes no click focus.
     setFocusPolicy(Qt::TabFocus);
@@ -61,8 +61,11 @@ SpinFieldWidget::SpinFieldWidget(pilvo::SpinField& model, QWidget* parent)
     edit_->setAcceptDrops(false);
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { model_.edit(text.toStdString()); });
-    showModel();
+            [this](const QString& text) { send(pilvo::PlayerInput::Kind::Edit, text.toStdString()); });
+}
+
+void SpinFieldWidget::send(pilvo::PlayerInput::Kind kind, std::string text) {
+    send_(pilvo::PlayerInput::field(kind, objectName().toStdString(), std::move(text)));
 }
 
 // The edit box's accessible interface may be asked for while it is built.
@@ -72,6 +75,7 @@ QLineEdit* SpinFieldWidget::newEditor() {
 }
 
 void SpinFieldWidget::show(const pilvo::FieldView& view) {
+    shown_ = view;
     const QString text = QString::fromStdString(view.text);
     if (edit_->text() != text) {
         edit_->setText(text);
@@ -96,19 +100,11 @@ void SpinFieldWidget::setHint(const QString& hint) {
 QString SpinFieldWidget::text() const { return edit_->text(); }
 
 void SpinFieldWidget::step(bool up) {
-    if (!model_.enabled) return;
-    if (up)
-        model_.stepUp();
-    else
-        model_.stepDown();
-    emit modelChanged();
+    if (shown_.enabled) send(up ? pilvo::PlayerInput::Kind::StepUp : pilvo::PlayerInput::Kind::StepDown);
 }
 
-void SpinFieldWidget::setValue(pilvo::SpinField::Value value) {
-    if (!model_.enabled) return;
-    model_.edit(std::to_string(model_.clamp(value)));
-    model_.commitEdit();
-    emit modelChanged();
+void SpinFieldWidget::setValue(std::int64_t value) {
+    if (shown_.enabled) send(pilvo::PlayerInput::Kind::Set, std::to_string(value));
 }
 
 bool SpinFieldWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -156,8 +152,7 @@ bool SpinFieldWidget::keyPressed(QKeyEvent* event) {
 void SpinFieldWidget::focusEntered(QFocusEvent* event) {
     tellFocus();
     if (isPassingFocusChange(event)) return;
-    model_.focusIn();
-    emit modelChanged();
+    send(pilvo::PlayerInput::Kind::FocusIn);
     // The editor's own focus handling comes after this and keeps a selection made here.
     if (isKeyboardFocus(event)) edit_->selectAll();
 }
@@ -178,8 +173,7 @@ void SpinFieldWidget::tellFocus() {
 
 void SpinFieldWidget::focusLeft(QFocusEvent* event) {
     if (isPassingFocusChange(event)) return;
-    model_.focusOut();
-    emit modelChanged();
+    send(pilvo::PlayerInput::Kind::FocusOut);
 }
 
 // The edit box's white runs under the buttons, inside one thin border around the whole field.

@@ -1,9 +1,11 @@
-// A numeric edit field with up and down buttons, bound to a spin field model of the rules.
+// A numeric edit field with up and down buttons: it draws a field of the game's view and sends
+// what the player does in it as moves, under its object name.
 #pragma once
 
 #include <QFrame>
+#include <functional>
 
-#include "controls.h"
+#include "player_input.h"
 #include "sheet_view.h"
 #include "spin_buttons.h"
 
@@ -16,28 +18,24 @@ class QLineEdit;
 class SpinFieldWidget : public QFrame {
     Q_OBJECT
 public:
-    explicit SpinFieldWidget(pilvo::SpinField& model, QWidget* parent = nullptr);
+    using Send = std::function<void(const pilvo::PlayerInput&)>;
+    explicit SpinFieldWidget(Send sendMove, QWidget* parent = nullptr);
 
-    // Shows the model's text, enabled state and visibility, or those of a view of it.
-    void showModel() { show(pilvo::fieldView(model_)); }
+    // Shows the field's text, enabled state and visibility, and keeps its value and bounds.
     void show(const pilvo::FieldView& view);
+    const pilvo::FieldView& shown() const { return shown_; }
     // Gives the hint as tooltip and as the description assistive technology reads for the field.
     void setHint(const QString& hint);
     // The text beside the field that assistive technology names as its label.
     void setLabel(QLabel* label) { label_ = label; }
     QLabel* label() const { return label_; }
     QString text() const;
-    const pilvo::SpinField& model() const { return model_; }
     // One step up or down, as the buttons and the arrow keys make it.
     void step(bool up);
     // Sets the value as the player would by typing it and leaving the field: held to the bounds
-    // and to what the player may stake. Both do nothing while the model has the field closed.
-    void setValue(pilvo::SpinField::Value value);
+    // and to what the player may stake. Both do nothing while the field is shown closed.
+    void setValue(std::int64_t value);
     QLineEdit* editor() const { return edit_; }
-
-signals:
-    // The player changed the model through this field; the window shows the result.
-    void modelChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -57,8 +55,10 @@ private:
     void focusEntered(QFocusEvent* event);
     void focusLeft(QFocusEvent* event);
     void tellFocus();
+    void send(pilvo::PlayerInput::Kind kind, std::string text = {});
 
-    pilvo::SpinField& model_;
+    Send send_;
+    pilvo::FieldView shown_;
     QLineEdit* edit_;
     QLabel* label_ = nullptr;
     SpinButtons buttons_;

@@ -41,6 +41,17 @@ TEST_F(PlayerInputs, ABetIsEnteredThroughTheFieldRules) {
     EXPECT_EQ(sheet.BetAmt2.text(), "1960");
 }
 
+// As typing the number and leaving would do, without leaving.
+TEST_F(PlayerInputs, ASetValueIsHeldToTheMoneyLeftAndAClosedFieldIgnoresIt) {
+    EXPECT_TRUE(apply(in(Kind::Set, "BetAmt1", 0, -1, "5000")));
+    EXPECT_EQ(sheet.BetAmt1.text(), "1970");
+    EXPECT_FALSE(sheet.BetAmt1.focused());
+    EXPECT_FALSE(apply(in(Kind::Set, "BetAmt1", 0, -1, "12x")));
+    EXPECT_EQ(sheet.BetAmt1.text(), "1970");
+    EXPECT_TRUE(apply(in(Kind::Set, "Value1", 0, -1, "7")));
+    EXPECT_EQ(sheet.Value1.text(), "2") << "closed until kind 9 is picked";
+}
+
 TEST_F(PlayerInputs, ARoundIsPlayedByButtonAndDie) {
     queueFaces(platform, {2, 6, 5});
     EXPECT_TRUE(apply(in(Kind::Button)));
