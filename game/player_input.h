@@ -48,6 +48,13 @@ inline constexpr std::array<std::pair<std::string_view, SpinField Tsheet::*>, 7>
     {"Value3b", &Tsheet::Value3b},
 }};
 
+// Where the label of that name stands in kLabels (and in a view's labels).
+constexpr std::size_t labelIndex(std::string_view name) {
+    std::size_t i = 0;
+    while (i < kLabels.size() && kLabels[i].first != name) ++i;
+    return i;
+}
+
 // The spin field of that name, or none.
 SpinField* spinFieldNamed(Tsheet& sheet, std::string_view name);
 

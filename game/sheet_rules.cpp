@@ -19,10 +19,8 @@ Tsheet::Tsheet(Platform& platform) : platform_(platform) {
         v->visible = false;
         v->enabled = false;
     }
-    BetAmt1.onEnter = [this] { BetAmt1Enter(); };
-    BetAmt2.onEnter = [this] { BetAmt2Enter(); };
-    BetAmt3.onEnter = [this] { BetAmt3Enter(); };
     for (int c = 1; c <= kCategories; ++c) {
+        betAmount(c).onEnter = [this, c] { betAmountEnter(c); };
         betAmount(c).setClampWhenBoundsMeet(true);
         betAmount(c).setPlayerLimit([this, c] { return moneyLeftFor(c); });
     }

@@ -58,9 +58,6 @@ public:
     void resume(const GameState& state);
     // The bets as the controls hold them now.
     RoundBets readBets() const;
-    // The bets the rules take: from the throw until the round is over, those staked at the
-    // throw, whatever the controls hold since; otherwise the controls' bets at the moment.
-    RoundBets betsInForce() const { return staked_ ? *staked_ : readBets(); }
 
     // --- The rules, taking the bets in force at the moment of the call ----------------------
     Money Calc(int category, std::int32_t a, std::int32_t b) const;
@@ -69,26 +66,16 @@ public:
     void ShowRates();
     void ThrowDie(int number);
     void CalculatePayoff();
-    void Startgame();
     void ReportStatus();
     void SetBetWindow(bool enabled);
     void EvaluateOptions();
     void RateEvaluation();
 
-    // --- Round flow and events ----------------------------------------------------------------
-    void Button1Click();
-    void Dice1Click() { diceClick(1); }
-    void Dice2Click() { diceClick(2); }
-    void Dice3Click() { diceClick(3); }
-    void YouWin();
-    void YouLose();
-    void BetAmt1Enter() { betAmountEnter(1); }
-    void BetAmt2Enter() { betAmountEnter(2); }
-    void BetAmt3Enter() { betAmountEnter(3); }
-    // The player's input as the controls deliver it: a disabled control ignores it, and a list
-    // pick changes the selection before its change event runs. A press of the button commits the
-    // edit in progress in a focused field first, as leaving the field would, so a throw started
-    // from the keyboard never settles on raw typed text.
+    // --- The player's input as the controls deliver it ----------------------------------------
+    // A disabled control ignores it, and a list pick changes the selection before its change event
+    // runs. A press of the button commits the edit in progress in a focused field first, as
+    // leaving the field would, so a throw started from the keyboard never settles on raw typed
+    // text.
     void pickBet(int category, int index);
     void clickDie(int number);
     void clickButton1();
@@ -112,6 +99,13 @@ private:
     GameState state_;
     std::optional<RoundBets> staked_;  // the bets of the round thrown, until it is over
 
+    // The bets the rules take: from the throw until the round is over, those staked at the
+    // throw, whatever the controls hold since; otherwise the controls' bets at the moment.
+    RoundBets betsInForce() const { return staked_ ? *staked_ : readBets(); }
+    void Startgame();
+    void Button1Click();
+    void YouWin();
+    void YouLose();
     DieModel& dieModel(int number);
     void readBet(int category, RoundBets& bets) const;
     void fillRateLists();

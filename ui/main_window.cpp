@@ -82,7 +82,7 @@ MainWindow::MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      door_(door), platform_(platform), sheet_(door.sheet()) {
+      door_(door), platform_(platform) {
     setWindowTitle(QStringLiteral("Pilvo Dice"));
     // One face for the whole window, menu bar and status line included; the labels add its bold.
     setFont(window_layout::windowFont());
@@ -205,19 +205,18 @@ void MainWindow::buildLabelBuddies() {
 // the last row share "Dices =" and are told apart as one and the other, as their hints do. The
 // hint, a whole sentence, is read after the name as the field's description.
 void MainWindow::nameFields() {
-    const std::tuple<const char*, const char*, const pilvo::LabelModel*, const char*> names[] = {
-        {"BetAmt1", "Label1", &sheet_.Label1, ", amount"},
-        {"BetAmt2", "Label2", &sheet_.Label2, ", amount"},
-        {"BetAmt3", "Label3", &sheet_.Label3, ", amount"},
-        {"Value1", "Label4", &sheet_.Label4, ""},
-        {"Value2", "Label6", &sheet_.Label6, ""},
-        {"Value3a", "Label7", &sheet_.Label7, ", one"},
-        {"Value3b", "Label7", &sheet_.Label7, ", other"},
+    const std::tuple<const char*, const char*, const char*> names[] = {
+        {"BetAmt1", "Label1", ", amount"}, {"BetAmt2", "Label2", ", amount"},
+        {"BetAmt3", "Label3", ", amount"}, {"Value1", "Label4", ""},
+        {"Value2", "Label6", ""},          {"Value3a", "Label7", ", one"},
+        {"Value3b", "Label7", ", other"},
     };
-    for (const auto& [field, label, caption, suffix] : names) {
+    const pilvo::SheetView shown = pilvo::viewOf(door_.sheet());
+    for (const auto& [field, label, suffix] : names) {
+        const std::size_t i = pilvo::labelIndex(label);
         auto* widget = centralWidget()->findChild<SpinFieldWidget*>(QLatin1String(field));
-        widget->setLabel(centralWidget()->findChild<QLabel*>(QLatin1String(label)));
-        widget->setAccessibleName(qs(caption->caption).trimmed() + QLatin1String(suffix));
+        widget->setLabel(labels_[i]);
+        widget->setAccessibleName(qs(shown.labels[i].caption).trimmed() + QLatin1String(suffix));
     }
 }
 

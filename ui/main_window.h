@@ -56,7 +56,6 @@ private:
 
     pilvo::GameDoor& door_;
     pilvo::Platform& platform_;
-    const pilvo::Tsheet& sheet_;  // for the labels' captions that name the fields
     bool shown_ = false;
     bool drawing_ = false;
     bool leftWhileDrawing_ = false;

@@ -146,11 +146,11 @@ private:
     }
     bool key(const std::string& key) {
         if (key == "alt+t") {
-            if (door_.sheet().Button1.caption.find("&T") != std::string::npos) pressButton();
+            if (pilvo::viewOf(door_.sheet()).button.caption.find("&T") != std::string::npos) pressButton();
             return true;
         }
         if (key == "1" || key == "2" || key == "3") {
-            if (door_.sheet().bossKeysEnabled()) send(PlayerInput::Kind::Die, {}, key[0] - '0');
+            if (pilvo::viewOf(door_.sheet()).bossKeys) send(PlayerInput::Kind::Die, {}, key[0] - '0');
             return true;
         }
         if ((key == "up" || key == "down") && !focused_.empty()) {
