@@ -1,8 +1,8 @@
 """The page installed as an app and opened in its own window, as a player first sees it: served on
-127.0.0.1:8000 as tools/web.sh serves it, visited in Chromium with a window of its own on a private
-Xvfb screen of 1920 x 1080 without a window manager (Chromium draws the app window's title bar
-itself), installed and launched through Chromium's DevTools, and the X screen's picture of the app
-window saved at the size Chromium first gives it."""
+127.0.0.1, visited in Chromium with windows on a private Xvfb screen of 1920 x 1080 without a window
+manager (Chromium draws the app window's title bar itself), installed and launched through
+Chromium's DevTools, and the X screen's picture of the app window saved at the size Chromium first
+gives it."""
 import contextlib
 import os
 import pathlib
@@ -19,7 +19,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" 
 import page  # noqa: E402
 
 SCREEN = "1920x1080x24"
-PORT = 8000
 
 
 @contextlib.contextmanager
@@ -114,7 +113,7 @@ def save_steady_window(display, window, path):
 
 
 def installed_screenshot(site, path):
-    with private_display() as display, page.serve(site, PORT) as url, headed_chromium(display) as driver:
+    with private_display() as display, page.serve(site) as url, headed_chromium(display) as driver:
         install_and_launch(driver, url)
         save_steady_window(display, x_window_of_app(display), path)
     print(f"saved {path}")
