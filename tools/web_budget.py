@@ -5,7 +5,8 @@ text first painted, by the Element Timing API) against a plain page with one lin
 the same way, the median of eleven loads of each, taken in turns with the cache off. The page
 paints its copy of the game's opening window at once and the live window replaces it once the
 game has loaded, so the time until the game takes input is printed as well. With
---screenshots DIR it also saves the window mid-round at 1x and 2x device pixel ratio.
+--screenshots DIR it also saves the README's pictures of the page: the window mid-round at 1x and
+2x device pixel ratio, on a phone, in the dark look, and installed as an app (web_installed.py).
 Exits non-zero only when the size is over budget: the size does not depend on the machine's load,
 the time ratio is reported beside its goal."""
 import argparse
@@ -19,6 +20,7 @@ import urllib.parse
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
 import page  # noqa: E402
+import web_installed  # noqa: E402
 
 SIZE_BUDGET = 150 * 1024
 TIME_GOAL = 1.5
@@ -73,6 +75,7 @@ def screenshots(site, out_dir):
             window.screenshot(str(out_dir / f"web-{scale}x.png"))
             print(f"saved {out_dir / f'web-{scale}x.png'}")
     phone_screenshots(site, out_dir)
+    web_installed.installed_screenshot(site, out_dir / "web-installed.png")
 
 
 def save_screen(driver, path):
