@@ -1,6 +1,8 @@
 // Turning a named input into the call of its handler.
 #include "player_input.h"
 
+#include "menu_table.h"
+
 #include <array>
 #include <charconv>
 #include <utility>
@@ -17,23 +19,13 @@ constexpr std::array<std::pair<std::string_view, Kind>, 11> kCommands{{
     {"set", Kind::Set},         {"menu", Kind::Menu},
 }};
 
-using Command = void (Tsheet::*)();
-constexpr std::array<std::pair<std::string_view, Command>, 8> kMenuItems{{
-    {"New1", &Tsheet::New1Click},
-    {"LittleGame1", &Tsheet::LittleGame1Click},
-    {"Intermediate1", &Tsheet::Intermediate1Click},
-    {"BigBucks1", &Tsheet::BigBucks1Click},
-    {"Exit1", &Tsheet::Exit1Click},
-    {"Rules1", &Tsheet::Rules1Click},
-    {"Quote1", &Tsheet::Quote1Click},
-    {"About1", &Tsheet::About1Click},
-}};
-
 bool runMenuItem(Tsheet& sheet, std::string_view name) {
-    for (const auto& [item, command] : kMenuItems) {
-        if (item != name) continue;
-        (sheet.*command)();
-        return true;
+    for (const Menu& menu : kMenus) {
+        for (const MenuItem& item : menu.items) {
+            if (item.name != name || !item.command) continue;
+            (sheet.*item.command)();
+            return true;
+        }
     }
     return false;
 }

@@ -7,35 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "menu_table.h"
+
 namespace {
 
-struct Item {
-    const char* name = nullptr;
-    const char* caption = nullptr;  // nullptr for a separator
-    bool checkable = false;
-};
-
-struct Menu {
-    const char* name = nullptr;
-    const char* caption = nullptr;
-    std::initializer_list<Item> items;
-};
-
-const std::initializer_list<Menu> kMenus{
-    {"Game1", "&Game",
-     {{"New1", "&New", false},
-      {"N1", nullptr, false},
-      {"LittleGame1", "&Small Change", true},
-      {"Intermediate1", "&Intermediate", true},
-      {"BigBucks1", "&Big Bucks", true},
-      {"N2", nullptr, false},
-      {"Exit1", "E&xit", false}}},
-    {"Help1", "&Help",
-     {{"Rules1", "&Help Topics", false},
-      {"N3", nullptr, false},
-      {"Quote1", "&Quote", false},
-      {"About1", "&About", false}}},
-};
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool isAltKey(int key) { return key == Qt::Key_Alt || key == Qt::Key_Meta; }
 
@@ -78,19 +54,18 @@ private:
 
 }  // namespace
 
-void buildMainMenu(QMenuBar& bar, const std::function<void(const char* item)>& run) {
+void buildMainMenu(QMenuBar& bar, const std::function<void(const std::string& item)>& run) {
     qApp->installEventFilter(new AltChordGuard(&bar));
-    for (const Menu& m : kMenus) {
-        QMenu* menu = bar.addMenu(QString::fromLatin1(m.caption));
-        menu->setObjectName(QString::fromLatin1(m.name));
-        for (const Item& item : m.items) {
-            QAction* action = item.caption ? menu->addAction(QString::fromLatin1(item.caption))
-                                           : menu->addSeparator();
-            action->setObjectName(QString::fromLatin1(item.name));
-            if (!item.caption) continue;
-            action->setCheckable(item.checkable);
-            // The check marks are the rules' to set; the window copies them from the view.
-            QObject::connect(action, &QAction::triggered, &bar, [run, name = item.name] { run(name); });
+    for (const pilvo::Menu& m : pilvo::kMenus) {
+        QMenu* menu = bar.addMenu(qs(m.caption));
+        menu->setObjectName(qs(m.name));
+        for (const pilvo::MenuItem& item : m.items) {
+            QAction* action = item.command ? menu->addAction(qs(item.caption)) : menu->addSeparator();
+            action->setObjectName(qs(item.name));
+            if (!item.command) continue;
+            // A level's caption and check mark are the game's; the window copies them from the view.
+            action->setCheckable(item.level);
+            QObject::connect(action, &QAction::triggered, &bar, [run, name = std::string(item.name)] { run(name); });
         }
     }
 }

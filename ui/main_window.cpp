@@ -101,7 +101,7 @@ MainWindow::MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget
     buildDiceKeys();
     buildTabOrder();
     buildLabelBuddies();
-    buildMainMenu(*menuBar(), [this](const char* item) { play(pilvo::PlayerInput::menu(item)); });
+    buildMainMenu(*menuBar(), [this](const std::string& item) { play(pilvo::PlayerInput::menu(item)); });
     const char* const levels[] = {"LittleGame1", "Intermediate1", "BigBucks1"};
     for (std::size_t i = 0; i < levels_.size(); ++i)
         levels_[i] = menuBar()->findChild<QAction*>(QLatin1String(levels[i]));
@@ -258,7 +258,10 @@ void MainWindow::draw(pilvo::SheetView view, bool standing) {
     const QString caption = button_->text();
     const QString report = qs(view.report);
     status_->setText(qs(view.status), report);
-    for (std::size_t i = 0; i < levels_.size(); ++i) levels_[i]->setChecked(view.levels[i].checked);
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        levels_[i]->setText(qs(view.levels[i].caption));
+        levels_[i]->setChecked(view.levels[i].checked);
+    }
     for (QShortcut* key : diceKeys_) key->setEnabled(view.bossKeys);
     const bool focusGiven = focusButtonWhenNothingHasFocus(view);
     tellScreenReaders(report, button_->hasFocus() && (focusGiven || caption != button_->text()));
