@@ -25,6 +25,7 @@
 #include "spin_field_widget.h"
 #include "status_line.h"
 #include "window_layout.h"
+#include "window_table.h"
 
 namespace {
 
@@ -200,23 +201,15 @@ void MainWindow::buildLabelBuddies() {
     nameFields();
 }
 
-// A field is named by the text of its row: an amount by the row's label, which says what the bet
-// is on, followed by "amount"; an expected value by the text just before it. The two values of
-// the last row share "Dices =" and are told apart as one and the other, as their hints do. The
-// hint, a whole sentence, is read after the name as the field's description.
+// A field is named as the window table says; its hint, a whole sentence, is read after the name
+// as the field's description.
 void MainWindow::nameFields() {
-    const std::tuple<const char*, const char*, const char*> names[] = {
-        {"BetAmt1", "Label1", ", amount"}, {"BetAmt2", "Label2", ", amount"},
-        {"BetAmt3", "Label3", ", amount"}, {"Value1", "Label4", ""},
-        {"Value2", "Label6", ""},          {"Value3a", "Label7", ", one"},
-        {"Value3b", "Label7", ", other"},
-    };
     const pilvo::SheetView shown = pilvo::viewOf(door_.sheet());
-    for (const auto& [field, label, suffix] : names) {
-        const std::size_t i = pilvo::labelIndex(label);
-        auto* widget = centralWidget()->findChild<SpinFieldWidget*>(QLatin1String(field));
+    for (const pilvo::FieldName& name : pilvo::kFieldNames) {
+        const std::size_t i = pilvo::labelIndex(name.label);
+        auto* widget = centralWidget()->findChild<SpinFieldWidget*>(window_layout::qs(name.field));
         widget->setLabel(labels_[i]);
-        widget->setAccessibleName(qs(shown.labels[i].caption).trimmed() + QLatin1String(suffix));
+        widget->setAccessibleName(qs(shown.labels[i].caption).trimmed() + window_layout::qs(name.suffix));
     }
 }
 

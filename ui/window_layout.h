@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <string_view>
 
 class QWidget;
 
@@ -14,6 +15,7 @@ inline constexpr int kClientHeight = 362;
 // Names the control, puts it at its place in the client area and gives it its hint as tooltip
 // and accessible name. Labels size themselves to their text afterwards.
 void place(QWidget& control, const QString& name);
+QString qs(std::string_view text);
 
 // The system's sans-serif UI face, 11 pixels high.
 QFont windowFont();

@@ -17,6 +17,7 @@ export async function loadGame({ seed, setTooltipsEnabled, showHelp }) {
     view: () => core.view(),
     acceptsTyped: (codePoint) => core.acceptsTyped(codePoint),
     dieShape: () => core.dieShape(),
+    windowTable: () => core.windowTable(),
     // The game as text after the last move; empty before the first.
     save: () => core.saveGame(),
     // Goes on with a game saved before; false, the game as it was, for a text that holds none.

@@ -227,6 +227,7 @@ async function start() {
   (opening ?? template).before(live);
   gameWindow = new GameWindow({
     send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c), dieShape: game.dieShape(),
+    table: game.windowTable(),
   });
   gameWindow.setTooltips(tooltips);
   document.addEventListener('keydown', keyDown);

@@ -12,6 +12,7 @@
 #include "die_shape.h"
 #include "game_door.h"
 #include "random_source.h"
+#include "window_table.h"
 
 namespace {
 
@@ -144,6 +145,25 @@ val dieShape() {
     return v;
 }
 
+// The hints of the controls by name, and each field's name as the label and suffix it is made of.
+val windowTable() {
+    val hints = val::object();
+    for (const pilvo::ControlPlace& p : pilvo::kControlPlaces) {
+        if (!p.hint.empty()) hints.set(std::string(p.name), std::string(p.hint));
+    }
+    val names = val::object();
+    for (const pilvo::FieldName& f : pilvo::kFieldNames) {
+        val parts = val::array();
+        parts.call<void>("push", std::string(f.label));
+        parts.call<void>("push", std::string(f.suffix));
+        names.set(std::string(f.field), parts);
+    }
+    val v = val::object();
+    v.set("hints", hints);
+    v.set("fieldNames", names);
+    return v;
+}
+
 bool acceptsTyped(int codePoint) { return pilvo::SpinField::acceptsTyped(static_cast<char32_t>(codePoint)); }
 
 // A new game seeded from the page; the game itself starts with the window's first show.
@@ -191,6 +211,7 @@ EMSCRIPTEN_BINDINGS(pilvo_dice) {
     emscripten::function("view", &view);
     emscripten::function("acceptsTyped", &acceptsTyped);
     emscripten::function("dieShape", &dieShape);
+    emscripten::function("windowTable", &windowTable);
     emscripten::function("saveGame", &saveText);
     emscripten::function("loadGame", &loadText);
 }

@@ -9,18 +9,13 @@ const LISTS = ['Bet1', 'Bet2', 'Bet3'];
 // The controls that take the focus.
 const CONTROLS = 'select, input, #Button1';
 
-// A field is named by the text of its row: an amount by the row's label, which says what the bet
-// is on, followed by "amount"; an expected value by the text just before it. The two values of the
-// last row share their label and are told apart as one and the other, as their hints do.
-const FIELD_NAMES = {
-  BetAmt1: ['Label1', ', amount'], BetAmt2: ['Label2', ', amount'], BetAmt3: ['Label3', ', amount'],
-  Value1: ['Label4', ''], Value2: ['Label6', ''], Value3a: ['Label7', ', one'], Value3b: ['Label7', ', other'],
-};
-
 export class GameWindow {
-  constructor({ send, isIdle, acceptsTyped, dieShape }) {
+  // table: the game's window table, the controls' hints and how each field is named.
+  constructor({ send, isIdle, acceptsTyped, dieShape, table }) {
     this.send = send;
     this.client = document.getElementById('client');
+    this.fieldNames = table.fieldNames;
+    this.giveHints(table.hints);
     this.button = document.getElementById('Button1');
     this.shown = {};
     this.view = null;
@@ -43,6 +38,15 @@ export class GameWindow {
     this.client.addEventListener('mousedown', (event) => {
       if (!event.target.closest(CONTROLS)) event.preventDefault();
     });
+  }
+
+  // A die says its hint as its name; a list and a field read theirs after their name.
+  giveHints(hints) {
+    for (const [name, hint] of Object.entries(hints)) {
+      const element = this.client.querySelector(`#${name}, .spin[data-field="${name}"]`);
+      element.dataset.hint = hint;
+      if (element.classList.contains('die')) element.setAttribute('aria-label', hint);
+    }
   }
 
   buildDice(art) {
@@ -123,7 +127,7 @@ export class GameWindow {
       showOpen(element, model.visible);
       setFlag(element, 'disabled', !model.enabled);
     }
-    for (const [field, [label, suffix]] of Object.entries(FIELD_NAMES))
+    for (const [field, [label, suffix]] of Object.entries(this.fieldNames))
       this.fields[field].setName(labels[label].caption.trim() + suffix);
   }
 

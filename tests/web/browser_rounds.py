@@ -30,8 +30,8 @@ def replay_steps(replay, script):
 
 
 def places(layout_source):
-    """Each control's place and hint, from the desktop window's layout table."""
-    pattern = re.compile(r'\{"(\w+)", \{(\d+), (\d+), (\d+), (\d+)\}, (?:"([^"]*)"|nullptr)\}')
+    """Each control's place and hint, from the game's window table."""
+    pattern = re.compile(r'\{"(\w+)", (\d+), (\d+), (\d+), (\d+), (?:"([^"]*)"|\{\})\}')
     return {m[1]: ((int(m[2]), int(m[3]), int(m[4]), int(m[5])), m[6])
             for m in pattern.finditer(pathlib.Path(layout_source).read_text())}
 

@@ -1,0 +1,62 @@
+// What both front ends know of the window's controls: where each sits in the client area of the
+// desktop-sized window (left, top, width, height in pixels; a label takes only its top-left
+// corner), the hint it shows as tooltip and says to assistive technology, and how a field is
+// named: an amount by its row's label, which says what the bet is on, followed by "amount"; an
+// expected value by the text just before it. The two values of the last row share "Dices =" and
+// are told apart as one and the other, as their hints do.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace pilvo {
+
+struct ControlPlace {
+    std::string_view name;
+    int left, top, width, height;
+    std::string_view hint;  // empty for none
+};
+
+inline constexpr std::array<ControlPlace, 26> kControlPlaces{{
+    {"lround", 344, 16, 38, 13, {}},
+    {"lbank", 344, 34, 49, 13, {}},
+    {"lprevious", 344, 58, 106, 13, {}},
+    {"lcurrent", 344, 72, 98, 13, {}},
+    {"Dice1", 56, 32, 66, 66, "Dice One"},
+    {"Dice2", 148, 32, 66, 66, "Dice Two"},
+    {"Dice3", 248, 32, 66, 66, "Dice Three"},
+    {"Label1", 32, 112, 118, 13, {}},
+    {"Label5", 248, 112, 30, 13, {}},
+    {"Bet1", 56, 128, 145, 21, "Nature of the bet on the total"},
+    {"BetAmt1", 224, 128, 73, 21, "Amount wagered on the properties of dice total"},
+    {"Label4", 320, 132, 45, 13, {}},
+    {"Value1", 376, 128, 41, 21, "The Total you expect"},
+    {"Label2", 32, 160, 128, 13, {}},
+    {"Bet2", 56, 176, 145, 21, "Nature of the bet on a single dice"},
+    {"BetAmt2", 224, 176, 73, 21, "Amount wagered on the properties of at least 1 dice"},
+    {"Label6", 320, 180, 42, 13, {}},
+    {"Value2", 376, 176, 41, 21, "The expected value of one of the normal dice"},
+    {"Label3", 32, 208, 85, 13, {}},
+    {"Bet3", 56, 224, 145, 21, "Nature of the bet on the value of both dice"},
+    {"BetAmt3", 224, 224, 73, 21, "Amount wagered on the properties of Both dice"},
+    {"Label7", 320, 228, 48, 13, {}},
+    {"Value3a", 376, 224, 41, 21, "The expected value of one of the normal dice"},
+    {"Value3b", 424, 224, 41, 21, "The expected value of the other normal dice"},
+    {"Button1", 32, 264, 457, 65, {}},
+    {"Stat", 0, 343, 526, 19, {}},
+}};
+
+struct FieldName {
+    std::string_view field;
+    std::string_view label;   // the label whose caption, trimmed, starts the name
+    std::string_view suffix;
+};
+
+inline constexpr std::array<FieldName, 7> kFieldNames{{
+    {"BetAmt1", "Label1", ", amount"}, {"BetAmt2", "Label2", ", amount"},
+    {"BetAmt3", "Label3", ", amount"}, {"Value1", "Label4", ""},
+    {"Value2", "Label6", ""},          {"Value3a", "Label7", ", one"},
+    {"Value3b", "Label7", ", other"},
+}};
+
+}  // namespace pilvo
