@@ -271,12 +271,15 @@ bool stakesFit(const Saved& saved) {
            inRange(b.expectedA, 1, 6) && inRange(b.expectedB, 1, 6);
 }
 
+// Entering an amount bounds it by the money less the other two as they read, and an amount being
+// typed may read as low as the least 32-bit number.
 bool fieldsFit(const Saved& saved, const Tsheet& sheet) {
     const Money total = kLevelTable[saved.state.level].bank + kLevelTable[saved.state.level].startingMoney;
+    const Money highestBound = total + 2 * (Money{1} << 31);
     for (std::size_t i = 0; i < saved.fields.size(); ++i) {
         const FieldText& f = saved.fields[i];
         const bool amount = i < kCategories;
-        const bool upperFits = amount ? inRange(f.upper, 1, std::max<Money>(total, 2000))
+        const bool upperFits = amount ? inRange(f.upper, 1, highestBound)
                                       : f.upper == (sheet.*kSpinFields[i].second).upper();
         // The amounts are open exactly while the bets are.
         const bool openFits = !amount || f.enabled == (saved.state.phase == Phase::Betting);

@@ -50,6 +50,20 @@ TEST_F(SavedGame, AFieldKeepsAnyTextItHolds) {
     EXPECT_EQ(loaded.BetAmt2.text(), sheet.BetAmt2.text());
 }
 
+// A negative amount being typed in one field lifts the bound of the next amount entered beyond the
+// money; the money stays safe, as the player's own input is held to what is left.
+TEST_F(SavedGame, AnAmountsBoundBeyondTheMoneyIsKept) {
+    sheet.BetAmt1.focusIn();
+    sheet.BetAmt1.edit("-2147483648");
+    sheet.BetAmt2.focusIn();
+    const std::string text = saveGame(sheet);
+    EXPECT_NE(text.find("\nBetAmt2 2147485628 1 1:10\n"), std::string::npos) << text;  // 1990 + 2^31 - 10
+    ScriptedPlatform other;
+    Tsheet loaded{other};
+    ASSERT_TRUE(loadGame(loaded, text)) << text;
+    EXPECT_EQ(loaded.BetAmt2.upper(), 2147485628);
+}
+
 TEST_F(SavedGame, ANewGameReadsAsWrittenByHand) {
     EXPECT_EQ(saveGame(sheet), kNewGame);
     ScriptedPlatform other;
@@ -93,6 +107,7 @@ const Refused kRefused[] = {
     {"a digit written as a code", "BetAmt2", "BetAmt2 2000 1 1:1%30"},
     {"a field's text beyond any number", "BetAmt2", kLongText.c_str()},
     {"an upper bound of 0", "BetAmt3", "BetAmt3 0 1 1:10"},
+    {"an upper bound beyond what typing can lift it to", "BetAmt3", "BetAmt3 4295019297 1 1:10"},
     {"an expected value's bound moved", "Value2", "Value2 7 0 0:1"},
     {"a number more on a line", "lists", "lists 0 0 0 0"},
     {"a number written another way", "lists", "lists 0 00 0"},
