@@ -224,8 +224,10 @@ bool ratesFit(const GameState& s) {
 
 // The record of the player's last round divides the house's sums: it is either empty, before the
 // first round of the session is settled, or holds stakes of at least 1 and the money before them.
+// A new game keeps it, so it may come from a game at any level.
 bool savedRoundFits(const GameState& s) {
-    const Money total = kLevelTable[s.level].bank + kLevelTable[s.level].startingMoney;
+    Money total = 0;
+    for (const LevelRow& level : kLevelTable) total = std::max(total, level.bank + level.startingMoney);
     if (s.saved == SavedRound{}) return s.roundNo == 0;
     return inRange(s.saved.previous, 1, total) && inRange(s.saved.gain, -total, total) &&
            std::all_of(s.saved.amount.begin(), s.saved.amount.end(),

@@ -153,7 +153,8 @@ TEST_F(LongGames, AnySequenceOfActionsLeavesTheControlsInAStateOfTheRound) {
 TEST_F(LongGames, AGameSavedAndLoadedGoesOnAsTheOriginal) {
     SCOPED_TRACE("PILVO_TEST_SEED=" + std::to_string(seed));
     std::set<Phase> savedIn;
-    for (int save = 0; save < 400; ++save) {
+    // Three alike may take a while to come; the game goes on until it has been saved there too.
+    for (int save = 0; save < 400 || (savedIn.size() < 5 && save < 4000); ++save) {
         for (int skip = player.pick(30); skip > 0; --skip) player.act();
         const std::string text = saveGame(sheet);
         ScriptedPlatform samePlatform = platform;

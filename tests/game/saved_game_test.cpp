@@ -64,6 +64,16 @@ TEST_F(SavedGame, AnAmountsBoundBeyondTheMoneyIsKept) {
     EXPECT_EQ(loaded.BetAmt2.upper(), 2147485628);
 }
 
+// A new game keeps the record of the player's last round, which may be from a Big Bucks game.
+TEST_F(SavedGame, ARecordFromAGameAtAnotherLevelIsKept) {
+    from(sheet).recorded({0, 0, 0}, {152265, 1, 1}, 74609, 152267).applyTo(sheet);
+    const std::string text = saveGame(sheet);
+    ScriptedPlatform other;
+    Tsheet loaded{other};
+    ASSERT_TRUE(loadGame(loaded, text)) << text;
+    EXPECT_EQ(loaded.state().saved, sheet.state().saved);
+}
+
 TEST_F(SavedGame, ANewGameReadsAsWrittenByHand) {
     EXPECT_EQ(saveGame(sheet), kNewGame);
     ScriptedPlatform other;
@@ -98,6 +108,7 @@ const Refused kRefused[] = {
     {"a rate above three times its base", "rates 67", "rates 67 67 67 67 90 90 90 90 90 493"},
     {"other base rates", "base 60", "base 61 300 200 200 100 200 200 180 69 900"},
     {"a record of a round that divides by 0", "saved", "saved 0 0 0 10 10 10 5 0"},
+    {"a record of a stake beyond any level's money", "saved", "saved 0 0 0 1015001 1 1 0 1015001"},
     {"stakes while betting", "staked", "staked 1 0 0 0 10 10 10 2 1 1 1"},
     {"an expected value without stakes", "staked", "staked 0 0 0 0 0 0 0 2 1 1 9"},
     {"an amount closed while betting", "BetAmt1", "BetAmt1 2000 0 1:10"},
