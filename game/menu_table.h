@@ -1,6 +1,7 @@
 // The menu bar as the game names it: each menu and item under its own name, its caption with "&"
-// before the access letter, and the command an item runs. A separator has no caption and no
-// command; a level's caption and check mark are the game's to show (the view's levels).
+// before the access letter, the command an item runs, and whether it starts a new game (after
+// which the focus is on the first list). A separator has no caption and no command; a level's
+// caption and check mark are the game's to show (the view's levels).
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@ struct MenuItem {
     std::string_view caption;
     void (Tsheet::*command)() = nullptr;
     bool level = false;
+    bool startsGame = false;
 };
 
 struct Menu {
@@ -25,11 +27,11 @@ struct Menu {
 };
 
 inline constexpr std::array kGameItems{
-    MenuItem{"New1", "&New", &Tsheet::New1Click},
+    MenuItem{"New1", "&New", &Tsheet::New1Click, false, true},
     MenuItem{"N1", {}},
-    MenuItem{"LittleGame1", {}, &Tsheet::LittleGame1Click, true},
-    MenuItem{"Intermediate1", {}, &Tsheet::Intermediate1Click, true},
-    MenuItem{"BigBucks1", {}, &Tsheet::BigBucks1Click, true},
+    MenuItem{"LittleGame1", {}, &Tsheet::LittleGame1Click, true, true},
+    MenuItem{"Intermediate1", {}, &Tsheet::Intermediate1Click, true, true},
+    MenuItem{"BigBucks1", {}, &Tsheet::BigBucks1Click, true, true},
     MenuItem{"N2", {}},
     MenuItem{"Exit1", "E&xit", &Tsheet::Exit1Click},
 };
@@ -43,5 +45,15 @@ inline constexpr std::array kMenus{
     Menu{"Game1", "&Game", kGameItems},
     Menu{"Help1", "&Help", kHelpItems},
 };
+
+// Whether the menu item of that name starts a new game.
+constexpr bool startsGame(std::string_view name) {
+    for (const Menu& menu : kMenus) {
+        for (const MenuItem& item : menu.items) {
+            if (item.name == name) return item.startsGame;
+        }
+    }
+    return false;
+}
 
 }  // namespace pilvo

@@ -22,6 +22,7 @@
 #include "die_art.h"
 #include "die_widget.h"
 #include "main_menu.h"
+#include "menu_table.h"
 #include "spin_field_widget.h"
 #include "status_line.h"
 #include "window_layout.h"
@@ -107,9 +108,12 @@ MainWindow::MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget
     for (std::size_t i = 0; i < levels_.size(); ++i)
         levels_[i] = menuBar()->findChild<QAction*>(QLatin1String(levels[i]));
     // A new game from the menu starts, as the window does, with the focus on the first list.
-    for (const char* newGame : {"New1", "LittleGame1", "Intermediate1", "BigBucks1"}) {
-        connect(menuBar()->findChild<QAction*>(QLatin1String(newGame)), &QAction::triggered, this,
-                [this] { lists_[0]->setFocus(Qt::OtherFocusReason); });
+    for (const pilvo::Menu& menu : pilvo::kMenus) {
+        for (const pilvo::MenuItem& item : menu.items) {
+            if (!item.startsGame) continue;
+            connect(menuBar()->findChild<QAction*>(window_layout::qs(item.name)), &QAction::triggered, this,
+                    [this] { lists_[0]->setFocus(Qt::OtherFocusReason); });
+        }
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     refresh();

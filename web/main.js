@@ -1,6 +1,7 @@
 // Start-up: loads the game, gives it the page's services, shows its first view with the focus on
 // the first list, and routes the player's input to it one piece at a time.
 import { failedFile, tellLoadFailure } from './load_failure.js';
+import { buildMenus } from './menu_markup.js';
 import { GameWindow } from './window.js';
 
 let game = null;
@@ -118,13 +119,13 @@ async function showMessage(text, report) {
   return (await loadDialogs()).showMessage(text, report);
 }
 
-const NEW_GAME_ITEMS = new Set(['New1', 'LittleGame1', 'Intermediate1', 'BigBucks1']);
+let newGameItems = new Set();
 
 // A new game from the menu starts, as the window does, with the focus on the first list.
 function runMenuItem(item) {
   send('menu', item).then(() => {
     const first = document.getElementById('Bet1');
-    if (!ended && NEW_GAME_ITEMS.has(item) && !first.disabled && !first.hidden) gameWindow.focus.setFocus(first);
+    if (!ended && newGameItems.has(item) && !first.disabled && !first.hidden) gameWindow.focus.setFocus(first);
   });
 }
 
@@ -225,9 +226,11 @@ async function start() {
   live.hidden = true;
   const opening = document.getElementById('window');
   (opening ?? template).before(live);
+  const table = game.windowTable();
+  buildMenus(live.querySelector('#menubar'), table.menus);
+  newGameItems = new Set(table.menus.flatMap((menu) => menu.items).filter((i) => i.startsGame).map((i) => i.name));
   gameWindow = new GameWindow({
-    send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c), dieShape: game.dieShape(),
-    table: game.windowTable(),
+    send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c), dieShape: game.dieShape(), table,
   });
   gameWindow.setTooltips(tooltips);
   document.addEventListener('keydown', keyDown);

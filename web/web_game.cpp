@@ -11,6 +11,7 @@
 
 #include "die_shape.h"
 #include "game_door.h"
+#include "menu_table.h"
 #include "random_source.h"
 #include "window_table.h"
 
@@ -145,6 +146,32 @@ val dieShape() {
     return v;
 }
 
+val text(std::string_view s) { return val(std::string(s)); }
+
+// The menus in order, each { name, caption, items }, an item { name, caption, separator, level,
+// startsGame }.
+val menuTable() {
+    val menus = val::array();
+    for (const pilvo::Menu& m : pilvo::kMenus) {
+        val items = val::array();
+        for (const pilvo::MenuItem& i : m.items) {
+            val item = val::object();
+            item.set("name", text(i.name));
+            item.set("caption", text(i.caption));
+            item.set("separator", i.command == nullptr);
+            item.set("level", i.level);
+            item.set("startsGame", i.startsGame);
+            items.call<void>("push", item);
+        }
+        val menu = val::object();
+        menu.set("name", text(m.name));
+        menu.set("caption", text(m.caption));
+        menu.set("items", items);
+        menus.call<void>("push", menu);
+    }
+    return menus;
+}
+
 // The hints of the controls by name, and each field's name as the label and suffix it is made of.
 val windowTable() {
     val hints = val::object();
@@ -161,6 +188,7 @@ val windowTable() {
     val v = val::object();
     v.set("hints", hints);
     v.set("fieldNames", names);
+    v.set("menus", menuTable());
     return v;
 }
 

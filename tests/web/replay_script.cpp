@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game_door.h"
+#include "menu_table.h"
 #include "random_source.h"
 
 namespace {
@@ -162,9 +163,7 @@ private:
     bool menu(const std::string& item) {
         send(PlayerInput::Kind::Menu, item);
         parkFocus();
-        for (const char* newGame : {"New1", "LittleGame1", "Intermediate1", "BigBucks1"}) {
-            if (item == newGame) leaveField();
-        }
+        if (pilvo::startsGame(item)) leaveField();
         return true;
     }
 
