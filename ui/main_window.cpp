@@ -119,9 +119,9 @@ MainWindow::MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget
     refresh();
 }
 
-// A focused field leaves as its window is torn down; by then there is nothing left to refresh.
+// A focused field leaves as its window is torn down; by then there is no window to play it on.
 MainWindow::~MainWindow() {
-    for (SpinFieldWidget* field : fields_) disconnect(field, nullptr, this, nullptr);
+    for (SpinFieldWidget* field : fields_) field->stopSending();
 }
 
 void MainWindow::buildLabels(QWidget* client) {

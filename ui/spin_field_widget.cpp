@@ -65,7 +65,7 @@ SpinFieldWidget::SpinFieldWidget(Send sendMove, QWidget* parent)
 }
 
 void SpinFieldWidget::send(pilvo::PlayerInput::Kind kind, std::string text) {
-    send_(pilvo::PlayerInput::field(kind, objectName().toStdString(), std::move(text)));
+    if (send_) send_(pilvo::PlayerInput::field(kind, objectName().toStdString(), std::move(text)));
 }
 
 // The edit box's accessible interface may be asked for while it is built.

@@ -23,6 +23,8 @@ public:
 
     // Shows the field's text, enabled state and visibility, and keeps its value and bounds.
     void show(const pilvo::FieldView& view);
+    // From now on what the player does in the field goes nowhere.
+    void stopSending() { send_ = nullptr; }
     const pilvo::FieldView& shown() const { return shown_; }
     // Gives the hint as tooltip and as the description assistive technology reads for the field.
     void setHint(const QString& hint);
