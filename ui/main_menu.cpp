@@ -8,10 +8,11 @@
 #include <QMenuBar>
 
 #include "menu_table.h"
+#include "window_layout.h"
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using window_layout::qs;
 
 bool isAltKey(int key) { return key == Qt::Key_Alt || key == Qt::Key_Meta; }
 

@@ -37,7 +37,7 @@ W* placed(W* widget, const QString& name) {
     return widget;
 }
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using window_layout::qs;
 
 // The size QLabel::sizeHint() works out for a plain, frameless, left-aligned label in one text
 // layout where the hint takes three. A text with '&' may underline a mnemonic; Qt sizes that one.
@@ -111,7 +111,7 @@ MainWindow::MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget
     for (const pilvo::Menu& menu : pilvo::kMenus) {
         for (const pilvo::MenuItem& item : menu.items) {
             if (!item.startsGame) continue;
-            connect(menuBar()->findChild<QAction*>(window_layout::qs(item.name)), &QAction::triggered, this,
+            connect(menuBar()->findChild<QAction*>(qs(item.name)), &QAction::triggered, this,
                     [this] { lists_[0]->setFocus(Qt::OtherFocusReason); });
         }
     }
@@ -208,12 +208,12 @@ void MainWindow::buildLabelBuddies() {
 // A field is named as the window table says; its hint, a whole sentence, is read after the name
 // as the field's description.
 void MainWindow::nameFields() {
-    const pilvo::SheetView shown = pilvo::viewOf(door_.sheet());
     for (const pilvo::FieldName& name : pilvo::kFieldNames) {
         const std::size_t i = pilvo::labelIndex(name.label);
-        auto* widget = centralWidget()->findChild<SpinFieldWidget*>(window_layout::qs(name.field));
+        const std::string& caption = (door_.sheet().*pilvo::kLabels[i].second).caption;
+        auto* widget = centralWidget()->findChild<SpinFieldWidget*>(qs(name.field));
         widget->setLabel(labels_[i]);
-        widget->setAccessibleName(qs(shown.labels[i].caption).trimmed() + window_layout::qs(name.suffix));
+        widget->setAccessibleName(qs(caption).trimmed() + qs(name.suffix));
     }
 }
 

@@ -15,6 +15,7 @@ inline constexpr int kClientHeight = 362;
 // Names the control, puts it at its place in the client area and gives it its hint as tooltip
 // and accessible name. Labels size themselves to their text afterwards.
 void place(QWidget& control, const QString& name);
+// The game's own texts (UTF-8) as Qt's.
 QString qs(std::string_view text);
 
 // The system's sans-serif UI face, 11 pixels high.
