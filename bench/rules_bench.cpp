@@ -10,12 +10,14 @@
 #include "rates.h"
 #include "scripted_platform.h"
 #include "sheet_rules.h"
+#include "state_builder.h"
 
 namespace {
 
 using pilvo::Tsheet;
 using pilvo::bench::allocationCount;
 using pilvo::Phase;
+using pilvo::testing::enter;
 using pilvo::testing::from;
 using pilvo::testing::ScriptedPlatform;
 
@@ -77,10 +79,12 @@ BENCHMARK(BM_Calc);
 void BM_Calc_ExpectedValues(benchmark::State& state) {
     OpenedGame game;
     for (int c = 1; c <= 3; ++c) game.sheet.pickBet(c, 9);
-    game.sheet.Value1.setValue(7);
-    game.sheet.Value2.setValue(5);
-    game.sheet.Value3a.setValue(5);
-    game.sheet.Value3b.setValue(2);
+    enter(game.sheet, [](pilvo::BetEntry& e) {
+        e.Value1.setValue(7);
+        e.Value2.setValue(5);
+        e.Value3a.setValue(5);
+        e.Value3b.setValue(2);
+    });
     runCalc(state, game.sheet);
 }
 BENCHMARK(BM_Calc_ExpectedValues);
@@ -115,7 +119,7 @@ void BM_EvaluateOptions_ThreeSixes(benchmark::State& state) {
     AllocationProbe probe;
     for (auto _ : state) {
         sheet.EvaluateOptions();
-        benchmark::DoNotOptimize(sheet.Dice1.colour);
+        benchmark::DoNotOptimize(sheet.state().boss);
     }
     probe.report(state);
 }
@@ -128,7 +132,9 @@ void BM_RateEvaluation_Adapt(benchmark::State& state) {
     Tsheet& sheet = game.sheet;
     from(sheet).recorded({0, 0, 0}, {10, 10, 10}, 2, 1990).previousRound(1982).money(1982, 50018)
         .housesTurn().applyTo(sheet);
-    for (int c = 1; c <= 3; ++c) sheet.betAmount(c).setValue(1);
+    enter(sheet, [](pilvo::BetEntry& e) {
+        for (int c = 1; c <= 3; ++c) e.amount(c).setValue(1);
+    });
     const pilvo::GameState before = sheet.state();
     AllocationProbe probe;
     for (auto _ : state) {
@@ -146,7 +152,9 @@ void BM_adaptRates(benchmark::State& state) {
     Tsheet& sheet = game.sheet;
     from(sheet).recorded({0, 0, 0}, {10, 10, 10}, 2, 1990).previousRound(1982).money(1982, 50018)
         .housesTurn().applyTo(sheet);
-    for (int c = 1; c <= 3; ++c) sheet.betAmount(c).setValue(1);
+    enter(sheet, [](pilvo::BetEntry& e) {
+        for (int c = 1; c <= 3; ++c) e.amount(c).setValue(1);
+    });
     const pilvo::GameState before = sheet.state();
     const pilvo::RoundBets bets = sheet.readBets();
     AllocationProbe probe;
@@ -168,7 +176,7 @@ void BM_HeadlessRound(benchmark::State& state) {
     AllocationProbe probe;
     for (auto _ : state) {
         sheet.clickButton1();
-        if (!sheet.Button1.enabled) sheet.clickDie(boss);
+        if (sheet.state().phase == Phase::Choosing) sheet.clickDie(boss);
         sheet.clickButton1();
         boss = boss % 3 + 1;
     }

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "byte_reader.h"
 #include "invariants.h"
+#include "player_input.h"
 #include "saved_game.h"
 #include "scripted_platform.h"
 #include "sheet_rules.h"
+#include "sheet_view.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ void requireNone(const std::string& broken) {
     if (!broken.empty()) pilvo::fuzz::fail(broken.c_str());
 }
 
+using Kind = pilvo::PlayerInput::Kind;
+
 // The player: what the input asks for, done through the controls as the window would.
 class Player {
 public:
@@ -36,7 +41,7 @@ public:
         switch (action) {
             case 3: return clickDie();
             case 4: return s_.pickBet(in_.below(3) + 1, in_.below(10));
-            case 5: return type(s_.betAmount(in_.below(3) + 1));
+            case 5: return type(amountField());
             case 6: return type(valueField());
             case 7: return step();
             case 8: return leaveField();
@@ -53,7 +58,7 @@ public:
 
     // A control that is disabled or hidden loses the focus, and leaving applies the clamp.
     void dropLostFocus() {
-        if (focused_ != nullptr && (!focused_->enabled || !focused_->visible)) leaveField();
+        if (!focused_.empty() && (!field(focused_).enabled || !field(focused_).visible)) leaveField();
     }
 
 private:
@@ -67,11 +72,18 @@ private:
         return all;
     }
     ByteReader& in_;
-    SpinField* focused_ = nullptr;
+    std::string focused_;  // the name of the field with the focus; empty for none
 
-    SpinField& valueField() {
-        SpinField* fields[] = {&s_.Value1, &s_.Value2, &s_.Value3a, &s_.Value3b};
-        return *fields[in_.below(4)];
+    const SpinField& field(const std::string& name) const {
+        return s_.state().entry.*(*pilvo::spinFieldNamed(name));
+    }
+    void send(pilvo::PlayerInput::Kind kind, const std::string& name, std::string text = {}) {
+        pilvo::applyInput(s_, pilvo::PlayerInput::field(kind, name, std::move(text)));
+    }
+    std::string amountField() { return "BetAmt" + std::to_string(in_.below(3) + 1); }
+    std::string valueField() {
+        const char* names[] = {"Value1", "Value2", "Value3a", "Value3b"};
+        return names[in_.below(4)];
     }
 
     template <typename Command>
@@ -88,7 +100,7 @@ private:
     }
 
     void pressButton() {
-        if (!s_.Button1.enabled) return changesNothing([this] { s_.clickButton1(); });
+        if (s_.state().phase == pilvo::Phase::Choosing) return changesNothing([this] { s_.clickButton1(); });
         const bool ok = s_.state().thrown();
         const std::int32_t round = s_.state().roundNo;
         const bool houseTurn = s_.state().houseTurn;
@@ -112,49 +124,50 @@ private:
         require(s_.state().currentRound >= 3 && s_.state().bank >= s_.state().bankFloor + s_.state().fee,
                 "a game goes on only while the player can stake and the bank is above its floor");
         for (int c = 1; c <= pilvo::kCategories; ++c) {
-            require(s_.betAmount(c).value() == 1, "the next round's amounts start at 1");
+            require(s_.state().entry.amount(c).value() == 1, "the next round's amounts start at 1");
         }
     }
 
     void clickDie() {
         const int number = in_.below(3) + 1;
-        if (!s_.state().thrown() || !s_.die(number).enabled) return changesNothing([this, number] { s_.clickDie(number); });
+        const auto die = [this, number] { return pilvo::viewOf(s_.state()).dice[static_cast<std::size_t>(number - 1)]; };
+        if (!s_.state().thrown() || !die().enabled) return changesNothing([this, number] { s_.clickDie(number); });
         s_.clickDie(number);
-        require(s_.die(number).isBoss(), "a clicked die becomes the boss");
+        require(die().isBoss(), "a clicked die becomes the boss");
     }
 
     // Typing gives the field the focus first, as a click or Tab would; only digits and signs pass.
-    void type(SpinField& field) {
-        if (!field.enabled || !field.visible) return;
-        if (focused_ != &field) {
-            if (focused_ != nullptr) leaveField();
-            field.focusIn();
-            focused_ = &field;
+    void type(const std::string& name) {
+        if (!field(name).enabled || !field(name).visible) return;
+        if (focused_ != name) {
+            if (!focused_.empty()) leaveField();
+            send(Kind::FocusIn, name);
+            focused_ = name;
         }
         static constexpr char kTypeable[] = "0123456789+-";
         std::string typed = in_.text(10);
         for (char& ch : typed) ch = kTypeable[static_cast<unsigned char>(ch) % (sizeof kTypeable - 1)];
-        field.edit(typed);
+        send(Kind::Edit, name, typed);
     }
 
     // A drop or assistive technology sets an open field's text without giving it the focus; the
     // text may hold anything a drop carries.
     void editWithoutFocus() {
-        SpinField& field = in_.below(2) == 0 ? s_.betAmount(in_.below(3) + 1) : valueField();
-        if (!field.enabled || !field.visible) return;
-        field.edit(in_.text(12));
+        const std::string name = in_.below(2) == 0 ? amountField() : valueField();
+        if (!field(name).enabled || !field(name).visible) return;
+        send(Kind::Edit, name, in_.text(12));
     }
 
     void leaveField() {
-        if (focused_ != nullptr) focused_->focusOut();
-        focused_ = nullptr;
+        if (!focused_.empty()) send(Kind::FocusOut, focused_);
+        focused_.clear();
     }
 
     // The arrow buttons step a field without giving it the focus.
     void step() {
-        SpinField& field = in_.below(2) == 0 ? s_.betAmount(in_.below(3) + 1) : valueField();
-        if (!field.enabled || !field.visible) return;
-        in_.below(2) == 0 ? field.stepUp() : field.stepDown();
+        const std::string name = in_.below(2) == 0 ? amountField() : valueField();
+        if (!field(name).enabled || !field(name).visible) return;
+        send(in_.below(2) == 0 ? Kind::StepUp : Kind::StepDown, name);
     }
 
     void quote() {

@@ -99,8 +99,10 @@ void apply(SpinField& field, ByteReader& in, bool pins) {
             break;
         }
         case 5:
+            // The focus bounds the field anew, as entering an amount does.
             field.focusIn();
             require(field.focused(), "a field that receives the focus has it");
+            field.setUpperBound(in.int32());
             break;
         case 6: {
             const std::string before = field.text();
@@ -139,8 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SpinField field(value, lower, upper, step);
     checkSet(field, value, false);
     field.setClampWhenBoundsMeet(pins);
-    // The focus event bounds the field anew, as the amount fields' handlers do.
-    field.onEnter = [&field, &in] { field.setUpperBound(in.int32()); };
     while (!in.empty()) apply(field, in, pins);
     return 0;
 }

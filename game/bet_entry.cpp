@@ -1,35 +1,24 @@
-// The bet controls: reading the bets from them, the bet lists, picks, and the amounts' bounds.
+// The bet controls: reading the bets from them, picks, the fields' input, and the amounts' bounds.
 #include <algorithm>
+#include <utility>
 
 #include "bet_rules.h"
 #include "sheet_rules.h"
 
 namespace pilvo {
 
-ListModel& Tsheet::betList(int category) {
-    return category == 1 ? Bet1 : category == 2 ? Bet2 : Bet3;
-}
-const ListModel& Tsheet::betList(int category) const {
-    return category == 1 ? Bet1 : category == 2 ? Bet2 : Bet3;
-}
-SpinField& Tsheet::betAmount(int category) {
-    return category == 1 ? BetAmt1 : category == 2 ? BetAmt2 : BetAmt3;
-}
-const SpinField& Tsheet::betAmount(int category) const {
-    return category == 1 ? BetAmt1 : category == 2 ? BetAmt2 : BetAmt3;
-}
-
 // Expected values count whether or not their fields are shown, and only for kind 9.
 void Tsheet::readBet(int category, RoundBets& bets) const {
     const auto c = static_cast<std::size_t>(category - 1);
-    bets.kind[c] = betList(category).selected;
-    bets.amount[c] = betAmount(category).value();
+    const BetEntry& e = state_.entry;
+    bets.kind[c] = e.kind(category);
+    bets.amount[c] = e.amount(category).value();
     if (bets.kind[c] != 9) return;
-    if (category == 1) bets.expectedTotal = Value1.value();
-    if (category == 2) bets.expectedDie = Value2.value();
+    if (category == 1) bets.expectedTotal = e.Value1.value();
+    if (category == 2) bets.expectedDie = e.Value2.value();
     if (category == 3) {
-        bets.expectedA = Value3a.value();
-        bets.expectedB = Value3b.value();
+        bets.expectedA = e.Value3a.value();
+        bets.expectedB = e.Value3b.value();
     }
 }
 
@@ -49,45 +38,74 @@ Money Tsheet::GetPayoff(std::int32_t boss, std::int32_t a, std::int32_t b) const
 
 Money Tsheet::GetExpPayoff() const { return expectedPayoff(betsInForce(), state_.rates); }
 
+// The lists show the rates in force (sheet_view.h) with the first kind of each picked.
 void Tsheet::ShowRates() {
-    fillRateLists();
-    for (int c = 1; c <= kCategories; ++c) betList(c).select(0);
-    for (auto* v : {&Value1, &Value2, &Value3a, &Value3b}) v->visible = false;
-    for (auto* l : {&Label4, &Label6, &Label7}) l->visible = false;
+    BetEntry& e = entry();
+    e.picked = {0, 0, 0};
+    for (auto* v : {&e.Value1, &e.Value2, &e.Value3a, &e.Value3b}) v->visible = false;
 }
 
-// Each list's entries: the kinds with the rates they pay now; nothing is selected.
-void Tsheet::fillRateLists() {
-    for (int c = 1; c <= kCategories; ++c) betList(c).clear();
-    for (std::size_t i = 0; i < kKinds; ++i) {
-        for (std::size_t c = 0; c < kCategories; ++c) {
-            betList(static_cast<int>(c) + 1).add(kBetNames[c][i] + std::to_string(state_.rates[c][i]) + "%");
-        }
-    }
-}
-
-// The player picks one of the entries; clearing the selection is not a pick.
+// The player picks one of the entries; clearing the selection is not a pick. The lists hold no
+// entries until the first game starts.
 void Tsheet::pickBet(int category, int index) {
-    if (!betList(category).enabled || index < 0) return;
-    betList(category).select(index);
+    if (!state_.entry.listsEnabled || index < 0) return;
+    if (state_.phase != Phase::Opened && index < kKinds) entry().kind(category) = index;
     betChange(category);
 }
 
 void Tsheet::betChange(int category) {
-    const bool shown = betList(category).selected == 9;
-    auto show = [shown](auto&... controls) {
-        ((controls.visible = shown), ...);
-        ((controls.enabled = shown), ...);
+    const bool shown = entry().kind(category) == 9;
+    auto show = [shown](auto&... fields) {
+        ((fields.visible = shown), ...);
+        ((fields.enabled = shown), ...);
     };
-    if (category == 1) show(Value1, Label4);
-    if (category == 2) show(Value2, Label6);
-    if (category == 3) show(Label7, Value3a, Value3b);
+    BetEntry& e = entry();
+    e.captionEnabled[static_cast<std::size_t>(category - 1)] = shown;
+    if (category == 1) show(e.Value1);
+    if (category == 2) show(e.Value2);
+    if (category == 3) show(e.Value3a, e.Value3b);
+}
+
+void Tsheet::enterField(FieldOf field) {
+    (entry().*field).focusIn();
+    for (int c = 1; c <= kCategories; ++c) {
+        if (field == kSpinFields[static_cast<std::size_t>(c - 1)].second) betAmountEnter(c);
+    }
+}
+
+void Tsheet::leaveField(FieldOf field) { (entry().*field).focusOut(playerLimit(field)); }
+
+void Tsheet::editField(FieldOf field, std::string text) { (entry().*field).edit(std::move(text)); }
+
+void Tsheet::stepField(FieldOf field, bool up) {
+    SpinField& f = entry().*field;
+    if (up) {
+        f.stepUp(playerLimit(field));
+    } else {
+        f.stepDown(playerLimit(field));
+    }
+}
+
+void Tsheet::setField(FieldOf field, SpinField::Value value) {
+    SpinField& f = entry().*field;
+    if (!f.enabled) return;
+    f.edit(std::to_string(f.clamp(value)));
+    f.commitEdit(playerLimit(field));
+}
+
+// An amount the player enters is held to the money the other two leave; an expected value only
+// to its bounds.
+SpinField::Value Tsheet::playerLimit(FieldOf field) const {
+    for (int c = 1; c <= kCategories; ++c) {
+        if (field == kSpinFields[static_cast<std::size_t>(c - 1)].second) return moneyLeftFor(c);
+    }
+    return SpinField::kNoLimit;
 }
 
 // Bounds an amount by the money the other two amounts leave. A field with nothing left pins at
 // a stake of 1 rather than accepting 0, a negative stake, or anything at all.
 void Tsheet::betAmountEnter(int category) {
-    betAmount(category).setUpperBound(std::max<Money>(state_.currentRound - otherAmounts(category), 1));
+    entry().amount(category).setUpperBound(std::max<Money>(state_.currentRound - otherAmounts(category), 1));
 }
 
 // What the player may still stake on one category: the money less the other two amounts, each
@@ -100,7 +118,7 @@ Money Tsheet::moneyLeftFor(int category) const { return state_.currentRound - ot
 Money Tsheet::otherAmounts(int category, Money least) const {
     Money others = 0;
     for (int c = 1; c <= kCategories; ++c) {
-        if (c != category) others += std::max<Money>(betAmount(c).value(), least);
+        if (c != category) others += std::max<Money>(state_.entry.amount(c).value(), least);
     }
     return others;
 }
@@ -109,12 +127,13 @@ Money Tsheet::otherAmounts(int category, Money least) const {
 // focus (a drop, assistive technology): at a throw every field a bet reads is committed as leaving
 // it would commit it, so no stake is below 1 or beyond the money.
 void Tsheet::commitBets() {
-    for (int c = 1; c <= kCategories; ++c) betAmount(c).commitEdit();
-    if (Bet1.selected == 9) Value1.commitEdit();
-    if (Bet2.selected == 9) Value2.commitEdit();
-    if (Bet3.selected == 9) {
-        Value3a.commitEdit();
-        Value3b.commitEdit();
+    BetEntry& e = entry();
+    for (int c = 1; c <= kCategories; ++c) e.amount(c).commitEdit(moneyLeftFor(c));
+    if (e.kind(1) == 9) e.Value1.commitEdit();
+    if (e.kind(2) == 9) e.Value2.commitEdit();
+    if (e.kind(3) == 9) {
+        e.Value3a.commitEdit();
+        e.Value3b.commitEdit();
     }
 }
 

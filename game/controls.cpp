@@ -45,36 +45,31 @@ SpinField::Value SpinField::clampBetween(Value v, Value upper) const {
     return v;
 }
 
-SpinField::Value SpinField::playerUpper() const {
-    if (!playerLimit_) return upper_;
-    return std::max(lower_, std::min(upper_, playerLimit_()));
+SpinField::Value SpinField::playerUpper(Value limit) const {
+    if (limit == kNoLimit) return upper_;
+    return std::max(lower_, std::min(upper_, limit));
 }
 
 void SpinField::setValue(Value v) { text_ = std::to_string(clamp(v)); }
 
-void SpinField::setByPlayer(Value v) { text_ = std::to_string(clampBetween(v, playerUpper())); }
+void SpinField::setByPlayer(Value v, Value limit) { text_ = std::to_string(clampBetween(v, playerUpper(limit))); }
 
-void SpinField::stepBy(Value delta) {
-    if (enabled) setByPlayer(value() + delta);
+void SpinField::stepBy(Value delta, Value limit) {
+    if (enabled) setByPlayer(value() + delta, limit);
 }
 
 bool SpinField::acceptsTyped(char32_t ch) {
     return (ch >= U'0' && ch <= U'9') || ch == U'+' || ch == U'-' || ch < 0x20 || ch == 0x7f;
 }
 
-void SpinField::focusIn() {
-    focused_ = true;
-    if (onEnter) onEnter();
-}
-
-void SpinField::focusOut() {
+void SpinField::focusOut(Value limit) {
     focused_ = false;
-    commitEdit();
+    commitEdit(limit);
 }
 
-void SpinField::commitEdit() {
+void SpinField::commitEdit(Value limit) {
     const Value read = value();
-    if (clampBetween(read, playerUpper()) != read) setByPlayer(read);
+    if (clampBetween(read, playerUpper(limit)) != read) setByPlayer(read, limit);
 }
 
 }  // namespace pilvo

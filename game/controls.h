@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,9 +78,12 @@ struct CheckItemModel {
 
 // A numeric edit field with up and down buttons. Its value lives in its text: reading parses the
 // text, setting clamps and writes the text. Typed text is not clamped until the field is left.
+// The player's own input is held to the lower of the bound in force and a limit the game gives
+// with each input (never below the lower bound); values set by the game keep to the bound alone.
 class SpinField {
 public:
     using Value = std::int64_t;
+    static constexpr Value kNoLimit = std::numeric_limits<Value>::max();
 
     SpinField(Value value, Value lower, Value upper, Value step);
 
@@ -99,8 +102,8 @@ public:
     void setUpperBound(Value upper) { upper_ = upper; }
     // The player's steps, by a button or an arrow key. A disabled field refuses them, as it
     // refuses edits, whatever way they come.
-    void stepUp() { stepBy(step_); }
-    void stepDown() { stepBy(-step_); }
+    void stepUp(Value limit = kNoLimit) { stepBy(step_, limit); }
+    void stepDown(Value limit = kNoLimit) { stepBy(-step_, limit); }
 
     // Characters the player may type: digits, signs, and control keys such as Backspace.
     static bool acceptsTyped(char32_t ch);
@@ -109,27 +112,25 @@ public:
         if (enabled) text_ = std::move(text);
     }
 
-    // Receiving the focus raises the focus event; leaving applies the clamp when it changes the value.
-    void focusIn();
-    void focusOut();
+    // Leaving applies the clamp when it changes the value.
+    void focusIn() { focused_ = true; }
+    void focusOut(Value limit = kNoLimit);
     // What leaving does to the text, without leaving: commits an edit in progress.
-    void commitEdit();
+    void commitEdit(Value limit = kNoLimit);
 
     // Amount fields clamp even when their bounds meet, so an exhausted field pins at 1.
     void setClampWhenBoundsMeet(bool on) { clampWhenBoundsMeet_ = on; }
-    // The upper bound the player's own input is held to: the lower of the bound in force and what
-    // this returns, never below the lower bound. Values set by the game keep to the bound alone.
-    void setPlayerLimit(std::function<Value()> limit) { playerLimit_ = std::move(limit); }
 
     bool enabled = true;
     bool visible = true;
-    std::function<void()> onEnter;
+
+    friend bool operator==(const SpinField&, const SpinField&) = default;
 
 private:
-    Value playerUpper() const;
+    Value playerUpper(Value limit) const;
     Value clampBetween(Value v, Value upper) const;
-    void setByPlayer(Value v);
-    void stepBy(Value delta);
+    void setByPlayer(Value v, Value limit);
+    void stepBy(Value delta, Value limit);
 
     std::string text_;
     Value lower_;
@@ -137,7 +138,6 @@ private:
     Value step_;
     bool focused_ = false;
     bool clampWhenBoundsMeet_ = false;
-    std::function<Value()> playerLimit_;
 };
 
 // Reads a whole number the way a spin field does; nothing when the text is not one.

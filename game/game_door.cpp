@@ -23,7 +23,7 @@ Outcome GameDoor::play(const PlayerInput& move) {
 }
 
 SheetView GameDoor::view() {
-    SheetView view = viewOf(sheet_);
+    SheetView view = viewOf(sheet_.state());
     view.report = reportRound(told_, sheet_.state());
     told_ = sheet_.state();
     return view;

@@ -3,6 +3,14 @@
 
 namespace pilvo {
 
+BetEntry::BetEntry() {
+    for (SpinField* value : {&Value1, &Value2, &Value3a, &Value3b}) {
+        value->visible = false;
+        value->enabled = false;
+    }
+    for (int c = 1; c <= kCategories; ++c) amount(c).setClampWhenBoundsMeet(true);
+}
+
 void startGame(GameState& s) {
     if (s.level < kLevels) {
         const LevelRow& row = kLevelTable[s.level];

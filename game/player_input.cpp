@@ -30,26 +30,22 @@ bool runMenuItem(Tsheet& sheet, std::string_view name) {
     return false;
 }
 
-// A disabled field ignores it, as it ignores an edit.
-bool setField(SpinField& field, const std::string& text) {
-    SpinField::Value value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return false;
-    if (!field.enabled) return true;
-    field.edit(std::to_string(field.clamp(value)));
-    field.commitEdit();
-    return true;
-}
-
-// A field's input: focus, leave, edit, step, set; false for any other.
-bool applyToField(SpinField& field, const PlayerInput& input) {
+// A field's input: focus, leave, edit, step, set; false for any other, or a set to no whole number.
+bool applyToField(Tsheet& sheet, FieldOf field, const PlayerInput& input) {
     switch (input.kind) {
-    case Kind::FocusIn: field.focusIn(); return true;
-    case Kind::FocusOut: field.focusOut(); return true;
-    case Kind::Edit: field.edit(input.text); return true;
-    case Kind::StepUp: field.stepUp(); return true;
-    case Kind::StepDown: field.stepDown(); return true;
-    case Kind::Set: return setField(field, input.text);
+    case Kind::FocusIn: sheet.enterField(field); return true;
+    case Kind::FocusOut: sheet.leaveField(field); return true;
+    case Kind::Edit: sheet.editField(field, input.text); return true;
+    case Kind::StepUp: sheet.stepField(field, true); return true;
+    case Kind::StepDown: sheet.stepField(field, false); return true;
+    case Kind::Set: {
+        const std::string& text = input.text;
+        SpinField::Value value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) return false;
+        sheet.setField(field, value);
+        return true;
+    }
     default: return false;
     }
 }
@@ -65,9 +61,9 @@ bool readInputKind(std::string_view word, PlayerInput::Kind& kind) {
     return false;
 }
 
-SpinField* spinFieldNamed(Tsheet& sheet, std::string_view name) {
-    for (const auto& [n, field] : kSpinFields) {
-        if (n == name) return &(sheet.*field);
+const FieldOf* spinFieldNamed(std::string_view name) {
+    for (const auto& named : kSpinFields) {
+        if (named.first == name) return &named.second;
     }
     return nullptr;
 }
@@ -86,8 +82,8 @@ bool applyInput(Tsheet& sheet, const PlayerInput& input) {
     case Kind::Button: sheet.clickButton1(); return true;
     case Kind::Menu: return runMenuItem(sheet, input.name);
     default: {
-        SpinField* field = spinFieldNamed(sheet, input.name);
-        return field && applyToField(*field, input);
+        const FieldOf* field = spinFieldNamed(input.name);
+        return field && applyToField(sheet, *field, input);
     }
     }
 }

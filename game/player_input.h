@@ -35,28 +35,21 @@ struct PlayerInput {
 // "stepDown", "set", "menu"); false for any other word.
 bool readInputKind(std::string_view word, PlayerInput::Kind& kind);
 
-// The labels and spin fields under the names every front end gives them, in window order.
-inline constexpr std::array<std::pair<std::string_view, LabelModel Tsheet::*>, 11> kLabels{{
-    {"lround", &Tsheet::lround}, {"lbank", &Tsheet::lbank},   {"lprevious", &Tsheet::lprevious},
-    {"lcurrent", &Tsheet::lcurrent}, {"Label1", &Tsheet::Label1}, {"Label2", &Tsheet::Label2},
-    {"Label3", &Tsheet::Label3}, {"Label4", &Tsheet::Label4}, {"Label5", &Tsheet::Label5},
-    {"Label6", &Tsheet::Label6}, {"Label7", &Tsheet::Label7},
-}};
-inline constexpr std::array<std::pair<std::string_view, SpinField Tsheet::*>, 7> kSpinFields{{
-    {"BetAmt1", &Tsheet::BetAmt1}, {"BetAmt2", &Tsheet::BetAmt2}, {"BetAmt3", &Tsheet::BetAmt3},
-    {"Value1", &Tsheet::Value1},   {"Value2", &Tsheet::Value2},   {"Value3a", &Tsheet::Value3a},
-    {"Value3b", &Tsheet::Value3b},
-}};
+// The labels under the names every front end gives them, in window order.
+inline constexpr std::array<std::string_view, 11> kLabels{
+    "lround", "lbank", "lprevious", "lcurrent", "Label1", "Label2",
+    "Label3", "Label4", "Label5", "Label6", "Label7",
+};
 
 // Where the label of that name stands in kLabels (and in a view's labels).
 constexpr std::size_t labelIndex(std::string_view name) {
     std::size_t i = 0;
-    while (i < kLabels.size() && kLabels[i].first != name) ++i;
+    while (i < kLabels.size() && kLabels[i] != name) ++i;
     return i;
 }
 
 // The spin field of that name, or none.
-SpinField* spinFieldNamed(Tsheet& sheet, std::string_view name);
+const FieldOf* spinFieldNamed(std::string_view name);
 
 // Runs the input through the handler a front end would call. Input naming no control, a list or
 // die out of range, is ignored and returns false.

@@ -17,7 +17,7 @@ void Tsheet::Button1Click() {
 
 void Tsheet::throwDice() {
     commitBets();
-    staked_ = readBets();
+    state_.staked = readBets();
     state_.boss = 0;
     state_.phase = Phase::Choosing;
     for (int n = 1; n <= 3; ++n) ThrowDie(n);
@@ -34,7 +34,6 @@ void Tsheet::throwDice() {
 void Tsheet::ThrowDie(int number) {
     int& face = state_.faces[static_cast<std::size_t>(number - 1)];
     face = thrownFace(face, platform_.Random(6));
-    dieModel(number).face = face;
 }
 
 void Tsheet::EvaluateOptions() {
@@ -56,14 +55,14 @@ void Tsheet::diceClick(int number) {
 }
 
 void Tsheet::clickDie(int number) {
-    if (die(number).enabled) diceClick(number);
+    if (roundView(state_).diceEnabled) diceClick(number);
 }
 
 void Tsheet::clickButton1() {
-    for (auto* field : {&BetAmt1, &BetAmt2, &BetAmt3, &Value1, &Value2, &Value3a, &Value3b}) {
-        if (field->focused()) field->commitEdit();
+    for (const auto& [name, field] : kSpinFields) {
+        if ((entry().*field).focused()) (entry().*field).commitEdit(playerLimit(field));
     }
-    if (Button1.enabled) Button1Click();
+    if (roundView(state_).buttonEnabled) Button1Click();
 }
 
 void Tsheet::settleRound() {
@@ -82,9 +81,9 @@ void Tsheet::settleRound() {
     ReportStatus();
     state_.boss = 0;
     state_.phase = Phase::Betting;
-    staked_.reset();
+    state_.staked.reset();
     showRound();
-    for (int c = 1; c <= kCategories; ++c) betAmount(c).setValue(1);
+    for (int c = 1; c <= kCategories; ++c) entry().amount(c).setValue(1);
 }
 
 // With no boss (three alike) the first two dice settle with no effect.

@@ -275,14 +275,15 @@ bool stakesFit(const Saved& saved) {
 
 // Entering an amount bounds it by the money less the other two as they read, and an amount being
 // typed may read as low as the least 32-bit number.
-bool fieldsFit(const Saved& saved, const Tsheet& sheet) {
+bool fieldsFit(const Saved& saved) {
+    const BetEntry fresh;
     const Money total = kLevelTable[saved.state.level].bank + kLevelTable[saved.state.level].startingMoney;
     const Money highestBound = total + 2 * (Money{1} << 31);
     for (std::size_t i = 0; i < saved.fields.size(); ++i) {
         const FieldText& f = saved.fields[i];
         const bool amount = i < kCategories;
         const bool upperFits = amount ? inRange(f.upper, 1, highestBound)
-                                      : f.upper == (sheet.*kSpinFields[i].second).upper();
+                                      : f.upper == (fresh.*kSpinFields[i].second).upper();
         // The amounts are open exactly while the bets are.
         const bool openFits = !amount || f.enabled == (saved.state.phase == Phase::Betting);
         if (!upperFits || !openFits || f.text.size() > kLongestText) return false;
@@ -307,10 +308,10 @@ bool flagsFit(const Saved& saved) {
     return true;
 }
 
-bool fits(const Saved& saved, const Tsheet& sheet) {
+bool fits(const Saved& saved) {
     const GameState& s = saved.state;
     return std::all_of(s.faces.begin(), s.faces.end(), [](int f) { return inRange(f, 1, 6); }) && phaseFits(s) &&
-           moneyFits(s) && ratesFit(s) && savedRoundFits(s) && stakesFit(saved) && fieldsFit(saved, sheet) && flagsFit(saved);
+           moneyFits(s) && ratesFit(s) && savedRoundFits(s) && stakesFit(saved) && fieldsFit(saved) && flagsFit(saved);
 }
 
 }  // namespace
@@ -318,18 +319,20 @@ bool fits(const Saved& saved, const Tsheet& sheet) {
 std::string saveGame(const Tsheet& sheet) {
     Writer w;
     w.line(kHeader);
-    writeState(w, sheet.state_);
-    const RoundBets b = sheet.staked_.value_or(RoundBets{});
-    w.line("staked") << int{sheet.staked_.has_value()};
+    const GameState& s = sheet.state_;
+    writeState(w, s);
+    const RoundBets b = s.staked.value_or(RoundBets{});
+    w.line("staked") << int{s.staked.has_value()};
     w.all(b.kind).all(b.amount) << b.expectedTotal << b.expectedDie << b.expectedA << b.expectedB;
-    w.line("lists") << sheet.Bet1.selected << sheet.Bet2.selected << sheet.Bet3.selected;
+    w.line("lists").all(s.entry.picked);
     for (const auto& [name, member] : kSpinFields) {
-        const SpinField& f = sheet.*member;
+        const SpinField& f = s.entry.*member;
         w.line(name) << f.upper() << int{f.enabled} << int{f.visible};
         w.rest(f.text());
     }
     w.line("labels");
-    for (const LabelModel* l : {&sheet.Label4, &sheet.Label6, &sheet.Label7}) w << int{l->visible} << int{l->enabled};
+    const SpinField* values[] = {&s.entry.Value1, &s.entry.Value2, &s.entry.Value3a};
+    for (std::size_t c = 0; c < kCategories; ++c) w << int{values[c]->visible} << int{s.entry.captionEnabled[c]};
     return w.text();
 }
 
@@ -352,28 +355,25 @@ bool loadGame(Tsheet& sheet, std::string_view text) {
     r.line("labels");
     for (bool& flag : saved.labels) r >> flag;
     r.end();
-    if (!r.atEnd() || saved.phase != static_cast<int>(saved.state.phase) || !fits(saved, sheet)) return false;
+    if (!r.atEnd() || saved.phase != static_cast<int>(saved.state.phase) || !fits(saved)) return false;
 
-    sheet.state_ = saved.state;
-    sheet.staked_.reset();
-    if (saved.staked) sheet.staked_ = saved.bets;
-    sheet.fillRateLists();
-    for (int c = 1; c <= kCategories; ++c) sheet.betList(c).select(saved.selected[static_cast<std::size_t>(c - 1)]);
+    GameState& s = sheet.state_;
+    s = saved.state;
+    s.staked.reset();
+    if (saved.staked) s.staked = saved.bets;
+    s.entry = BetEntry{};
+    s.entry.picked = saved.selected;
     for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
-        SpinField& f = sheet.*kSpinFields[i].second;
+        SpinField& f = s.entry.*kSpinFields[i].second;
         f.enabled = true;
         f.edit(saved.fields[i].text);
         f.setUpperBound(saved.fields[i].upper);
         f.enabled = saved.fields[i].enabled;
         f.visible = saved.fields[i].visible;
     }
-    std::size_t flag = 0;
-    for (LabelModel* l : {&sheet.Label4, &sheet.Label6, &sheet.Label7}) {
-        l->visible = saved.labels[flag++];
-        l->enabled = saved.labels[flag++];
-    }
+    for (std::size_t c = 0; c < kCategories; ++c) s.entry.captionEnabled[c] = saved.labels[2 * c + 1];
+    s.markedLevel = s.level;
     sheet.ReportStatus();
-    sheet.showLevelMarks();
     sheet.platform_.SetTooltipsEnabled(sheet.state_.roundNo < 5);
     sheet.showRound();
     return true;

@@ -1,5 +1,5 @@
-// The sheet itself: its controls showing the state, a new game, the money labels, the bet
-// controls opening and closing, and the menu commands.
+// The sheet itself: a new game, the money labels, the bet controls opening and closing, and the
+// menu commands.
 #include "sheet_rules.h"
 
 namespace pilvo {
@@ -14,45 +14,21 @@ const std::array<const char*, 5> kQuotes{
 
 const char* const kAboutText = "Pilvo Dice " PILVO_VERSION ", MIT licence";
 
-Tsheet::Tsheet(Platform& platform) : platform_(platform) {
-    for (auto* v : {&Value1, &Value2, &Value3a, &Value3b}) {
-        v->visible = false;
-        v->enabled = false;
-    }
-    for (int c = 1; c <= kCategories; ++c) {
-        betAmount(c).onEnter = [this, c] { betAmountEnter(c); };
-        betAmount(c).setClampWhenBoundsMeet(true);
-        betAmount(c).setPlayerLimit([this, c] { return moneyLeftFor(c); });
-    }
-    showRound();
-}
-
-DieModel& Tsheet::dieModel(int number) { return number == 1 ? Dice1 : number == 2 ? Dice2 : Dice3; }
-const DieModel& Tsheet::die(int number) const {
-    return number == 1 ? Dice1 : number == 2 ? Dice2 : Dice3;
-}
+Tsheet::Tsheet(Platform& platform) : platform_(platform) { showRound(); }
 
 void Tsheet::resume(const GameState& state) {
     state_ = state;
-    staked_.reset();
-    if (state_.phase != Phase::Opened && state_.phase != Phase::Betting) staked_ = readBets();
+    if (!state_.thrown()) {
+        state_.staked.reset();
+    } else if (!state_.staked) {
+        state_.staked = readBets();
+    }
     showRound();
 }
 
-// The dice, the button, the status line and whether the bets are open follow from the phase.
-void Tsheet::showRound() {
-    const RoundView view = roundView(state_);
-    for (int n = 1; n <= 3; ++n) {
-        DieModel& d = dieModel(n);
-        d.face = state_.face(n);
-        d.colour = view.blueDie == n ? kBlue : kGreen;
-        d.enabled = view.diceEnabled;
-    }
-    Button1.caption.assign(view.caption);
-    Button1.enabled = view.buttonEnabled;
-    Stat.text.assign(view.status).append(view.statusEnd);
-    SetBetWindow(view.betsOpen);
-}
+// The bet controls open and close with the phase; the rest of what the window shows follows from
+// the state as it is drawn.
+void Tsheet::showRound() { SetBetWindow(roundView(state_).betsOpen); }
 
 // A message shows the game as it stands at that moment; the rule goes on without waiting for it.
 void Tsheet::tell(const std::string& text) {
@@ -62,28 +38,26 @@ void Tsheet::tell(const std::string& text) {
 
 void Tsheet::Startgame() {
     startGame(state_);
-    staked_.reset();
+    state_.staked.reset();
     ReportStatus();
     ShowRates();
-    for (int c = 1; c <= kCategories; ++c) betAmount(c).setValue(10);
+    for (int c = 1; c <= kCategories; ++c) entry().amount(c).setValue(10);
     showRound();
     platform_.SetTooltipsEnabled(true);
 }
 
 void Tsheet::ReportStatus() {
-    lbank.caption = "Bank: $" + std::to_string(state_.bank);
-    lprevious.caption = "Previous Round: $" + std::to_string(state_.previousRound);
-    lcurrent.caption = "Current Round: $" + std::to_string(state_.currentRound);
-    lround.caption = "Round: " + std::to_string(state_.roundNo + 1);
+    state_.shown = MoneyLabels{state_.bank, state_.previousRound, state_.currentRound, state_.roundNo + 1};
 }
 
 // Enabling leaves the expected-value fields alone: a field still shown for kind 9 stays
 // disabled until the player picks in its list again.
 void Tsheet::SetBetWindow(bool enabled) {
-    for (int c = 1; c <= kCategories; ++c) betList(c).enabled = enabled;
-    for (int c = 1; c <= kCategories; ++c) betAmount(c).enabled = enabled;
+    BetEntry& e = entry();
+    e.listsEnabled = enabled;
+    for (int c = 1; c <= kCategories; ++c) e.amount(c).enabled = enabled;
     if (!enabled) {
-        for (auto* v : {&Value1, &Value2, &Value3a, &Value3b}) v->enabled = false;
+        for (auto* v : {&e.Value1, &e.Value2, &e.Value3a, &e.Value3b}) v->enabled = false;
     }
 }
 
@@ -94,14 +68,8 @@ void Tsheet::FormShow() {
 
 void Tsheet::chooseLevel(std::uint8_t level) {
     state_.level = level;
-    showLevelMarks();
+    state_.markedLevel = level;
     Startgame();
-}
-
-void Tsheet::showLevelMarks() {
-    LittleGame1.checked = state_.level == 0;
-    Intermediate1.checked = state_.level == 1;
-    BigBucks1.checked = state_.level == 2;
 }
 
 void Tsheet::Exit1Click() {

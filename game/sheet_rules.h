@@ -1,15 +1,15 @@
-// The game as the window sees it: the controls as models, and the handlers of the player's input
-// and the menu under their own names. The state of the game is a value (game_state.h) that the
-// rules change (bet_rules.h, house.h, rates.h); after every step the controls show it
-// (round_view.h), so a game can be played and checked without a display.
+// The rules as the window's handlers: the player's input to the controls and the menu, under their
+// own names, over the game's state (game_state.h), which holds the bets as entered. The rules change
+// the state (bet_rules.h, house.h, rates.h); what the window shows is computed from it
+// (sheet_view.h), so a game can be played and checked without a display.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "catalogue.h"
 #include "controls.h"
@@ -20,41 +20,26 @@
 
 namespace pilvo {
 
+// One of the seven spin fields of the bets.
+using FieldOf = SpinField BetEntry::*;
+
+// The spin fields under the names every front end gives them, in window order.
+inline constexpr std::array<std::pair<std::string_view, FieldOf>, 7> kSpinFields{{
+    {"BetAmt1", &BetEntry::BetAmt1}, {"BetAmt2", &BetEntry::BetAmt2}, {"BetAmt3", &BetEntry::BetAmt3},
+    {"Value1", &BetEntry::Value1},   {"Value2", &BetEntry::Value2},   {"Value3a", &BetEntry::Value3a},
+    {"Value3b", &BetEntry::Value3b},
+}};
+
 class Tsheet {
 public:
     explicit Tsheet(Platform& platform);
     Tsheet(const Tsheet&) = delete;
     Tsheet& operator=(const Tsheet&) = delete;
 
-    // --- Controls: what the window shows, and the bet entry it forwards input to ------------
-    LabelModel lround{"Round"}, lbank{"Bank:  $"}, lprevious{"Previous Round: $"},
-        lcurrent{"Current Round: $"};
-    DieModel Dice1, Dice2, Dice3;
-    LabelModel Label1{"Total of Normal Dice"}, Label2{"Value of a Single Dice"},
-        Label3{"Both Dices are"}, Label5{"Bets "};
-    LabelModel Label4{"Total = ", false}, Label6{"Dice = ", false}, Label7{"Dices = ", false};
-    ListModel Bet1, Bet2, Bet3;
-    SpinField BetAmt1{10, 1, 2000, 10}, BetAmt2{10, 1, 2000, 10}, BetAmt3{10, 1, 2000, 10};
-    SpinField Value1{2, 2, 12, 1}, Value2{1, 1, 6, 1}, Value3a{1, 1, 6, 1}, Value3b{1, 1, 6, 1};
-    ButtonModel Button1{"&Throw Dice"};
-    StatusModel Stat{"Place Bets"};
-    CheckItemModel LittleGame1{"&Small Change", true}, Intermediate1{"&Intermediate"},
-        BigBucks1{"&Big Bucks"};
-
-    // Category 1..3 and die 1..3, in window order.
-    ListModel& betList(int category);
-    SpinField& betAmount(int category);
-    const ListModel& betList(int category) const;
-    const SpinField& betAmount(int category) const;
-    const DieModel& die(int number) const;
-    // Whether the keys 1 to 3 pick the boss now.
-    bool bossKeysEnabled() const { return roundView(state_).bossKeys; }
-
     // --- The game's state ---------------------------------------------------------------------
     const GameState& state() const { return state_; }
-    // Goes on from the given state, the controls showing it; the money labels keep what the last
-    // report wrote until the next one. A round thrown in that state stands on the bets the
-    // controls hold at this call.
+    // Goes on from the given state. A round thrown in that state with no stakes recorded stands on
+    // the bets its entry holds.
     void resume(const GameState& state);
     // The bets as the controls hold them now.
     RoundBets readBets() const;
@@ -79,6 +64,14 @@ public:
     void pickBet(int category, int index);
     void clickDie(int number);
     void clickButton1();
+    // A spin field: the focus comes or goes, the text is edited (only characters it accepts), a
+    // step up or down; entering an amount bounds it by the money the other two leave.
+    void enterField(FieldOf field);
+    void leaveField(FieldOf field);
+    void editField(FieldOf field, std::string text);
+    void stepField(FieldOf field, bool up);
+    // A value as typing it and leaving would give it, without leaving (assistive technology).
+    void setField(FieldOf field, SpinField::Value value);
 
     // --- Menu commands ------------------------------------------------------------------------
     void FormShow();
@@ -97,18 +90,16 @@ private:
 
     Platform& platform_;
     GameState state_;
-    std::optional<RoundBets> staked_;  // the bets of the round thrown, until it is over
 
+    BetEntry& entry() { return state_.entry; }
     // The bets the rules take: from the throw until the round is over, those staked at the
     // throw, whatever the controls hold since; otherwise the controls' bets at the moment.
-    RoundBets betsInForce() const { return staked_ ? *staked_ : readBets(); }
+    RoundBets betsInForce() const { return state_.staked ? *state_.staked : readBets(); }
     void Startgame();
     void Button1Click();
     void YouWin();
     void YouLose();
-    DieModel& dieModel(int number);
     void readBet(int category, RoundBets& bets) const;
-    void fillRateLists();
     void showRound();
     void tell(const std::string& text);
     void throwDice();
@@ -118,10 +109,10 @@ private:
     void betChange(int category);
     void betAmountEnter(int category);
     Money moneyLeftFor(int category) const;
+    SpinField::Value playerLimit(FieldOf field) const;
     Money otherAmounts(int category, Money least = std::numeric_limits<Money>::min()) const;
     void commitBets();
     void chooseLevel(std::uint8_t level);
-    void showLevelMarks();
 };
 
 extern const std::array<const char*, 5> kQuotes;

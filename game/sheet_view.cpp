@@ -1,24 +1,68 @@
 #include "sheet_view.h"
 
 #include "player_input.h"
+#include "round_view.h"
 
 namespace pilvo {
+namespace {
+
+// Before the first report the money labels show their bare captions.
+void showMoney(SheetView& view, const GameState& s) {
+    auto& l = view.labels;
+    if (!s.shown) {
+        l[0].caption = "Round";
+        l[1].caption = "Bank:  $";
+        l[2].caption = "Previous Round: $";
+        l[3].caption = "Current Round: $";
+        return;
+    }
+    const MoneyLabels& m = *s.shown;
+    l[0].caption = "Round: " + std::to_string(m.round);
+    l[1].caption = "Bank: $" + std::to_string(m.bank);
+    l[2].caption = "Previous Round: $" + std::to_string(m.previousRound);
+    l[3].caption = "Current Round: $" + std::to_string(m.currentRound);
+}
+
+// Each kind with the rate it pays now; nothing before the first game.
+void showLists(SheetView& view, const GameState& s) {
+    for (std::size_t c = 0; c < kCategories; ++c) {
+        ListModel& list = view.lists[c];
+        list.enabled = s.entry.listsEnabled;
+        list.selected = s.entry.picked[c];
+        if (s.phase == Phase::Opened) continue;
+        for (std::size_t k = 0; k < kKinds; ++k) list.add(kBetNames[c][k] + std::to_string(s.rates[c][k]) + "%");
+    }
+}
+
+}  // namespace
 
 FieldView fieldView(const SpinField& field) {
     return {field.text(), field.value(), field.lower(), field.upper(), field.step(),
             field.enabled, field.visible, field.focused()};
 }
 
-SheetView viewOf(const Tsheet& sheet) {
+SheetView viewOf(const GameState& s) {
+    const RoundView round = roundView(s);
+    const BetEntry& e = s.entry;
     SheetView view;
-    for (std::size_t i = 0; i < kLabels.size(); ++i) view.labels[i] = sheet.*kLabels[i].second;
-    for (int n = 1; n <= 3; ++n) view.dice[static_cast<std::size_t>(n - 1)] = sheet.die(n);
-    for (int c = 1; c <= kCategories; ++c) view.lists[static_cast<std::size_t>(c - 1)] = sheet.betList(c);
-    for (std::size_t i = 0; i < kSpinFields.size(); ++i) view.fields[i] = fieldView(sheet.*kSpinFields[i].second);
-    view.button = sheet.Button1;
-    view.status = sheet.Stat.text;
-    view.levels = {sheet.LittleGame1, sheet.Intermediate1, sheet.BigBucks1};
-    view.bossKeys = sheet.bossKeysEnabled();
+    showMoney(view, s);
+    view.labels[4] = {"Total of Normal Dice"};
+    view.labels[5] = {"Value of a Single Dice"};
+    view.labels[6] = {"Both Dices are"};
+    view.labels[7] = {"Total = ", e.Value1.visible, e.captionEnabled[0]};
+    view.labels[8] = {"Bets "};
+    view.labels[9] = {"Dice = ", e.Value2.visible, e.captionEnabled[1]};
+    view.labels[10] = {"Dices = ", e.Value3a.visible, e.captionEnabled[2]};
+    for (int n = 1; n <= 3; ++n) {
+        view.dice[static_cast<std::size_t>(n - 1)] = {s.face(n), round.blueDie == n ? kBlue : kGreen, round.diceEnabled};
+    }
+    showLists(view, s);
+    for (std::size_t i = 0; i < kSpinFields.size(); ++i) view.fields[i] = fieldView(e.*kSpinFields[i].second);
+    view.button = {round.caption, round.buttonEnabled};
+    view.status = std::string(round.status) + round.statusEnd;
+    view.levels = {CheckItemModel{"&Small Change", s.markedLevel == 0}, CheckItemModel{"&Intermediate", s.markedLevel == 1},
+                   CheckItemModel{"&Big Bucks", s.markedLevel == 2}};
+    view.bossKeys = round.bossKeys;
     return view;
 }
 

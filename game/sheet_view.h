@@ -1,7 +1,7 @@
-// Everything a front end draws, as plain values: each control's caption, value, bounds, flags and
-// entries, the status line, the level's check marks, whether the keys 1 to 3 pick the boss, and
-// the round told for a screen reader. Controls come in the order of the names tables in
-// player_input.h.
+// Everything a front end draws, as plain values computed from the game's state: each control's
+// caption, value, bounds, flags and entries, the status line, the level's check marks, whether the
+// keys 1 to 3 pick the boss, and the round told for a screen reader. Controls come in the order of
+// the names tables (kLabels, kSpinFields).
 #pragma once
 
 #include <array>
@@ -9,10 +9,9 @@
 #include <string>
 
 #include "controls.h"
+#include "game_state.h"
 
 namespace pilvo {
-
-class Tsheet;
 
 struct FieldView {
     std::string text;
@@ -38,7 +37,7 @@ struct SheetView {
     friend bool operator==(const SheetView&, const SheetView&) = default;
 };
 
-SheetView viewOf(const Tsheet& sheet);
+SheetView viewOf(const GameState& state);
 FieldView fieldView(const SpinField& field);
 
 }  // namespace pilvo

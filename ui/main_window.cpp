@@ -126,8 +126,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildLabels(QWidget* client) {
     const QFont bold = window_layout::labelFont();
-    for (const auto& [name, model] : pilvo::kLabels) {
-        auto* label = placed(new QLabel(client), QLatin1String(name));
+    for (const std::string_view name : pilvo::kLabels) {
+        auto* label = placed(new QLabel(client), QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
         label->setFont(bold);
         label->setTextFormat(Qt::PlainText);
         labels_.push_back(label);
@@ -208,9 +208,10 @@ void MainWindow::buildLabelBuddies() {
 // A field is named as the window table says; its hint, a whole sentence, is read after the name
 // as the field's description.
 void MainWindow::nameFields() {
+    const pilvo::SheetView view = pilvo::viewOf(door_.sheet().state());
     for (const pilvo::FieldName& name : pilvo::kFieldNames) {
         const std::size_t i = pilvo::labelIndex(name.label);
-        const std::string& caption = (door_.sheet().*pilvo::kLabels[i].second).caption;
+        const std::string& caption = view.labels[i].caption;
         auto* widget = centralWidget()->findChild<SpinFieldWidget*>(qs(name.field));
         widget->setLabel(labels_[i]);
         widget->setAccessibleName(qs(caption).trimmed() + qs(name.suffix));

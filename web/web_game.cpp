@@ -94,7 +94,7 @@ val checkItem(const pilvo::CheckItemModel& m) {
 val toPage(const pilvo::SheetView& s) {
     val v = val::object();
     val labels = val::object();
-    for (std::size_t i = 0; i < s.labels.size(); ++i) labels.set(std::string(pilvo::kLabels[i].first), label(s.labels[i]));
+    for (std::size_t i = 0; i < s.labels.size(); ++i) labels.set(std::string(pilvo::kLabels[i]), label(s.labels[i]));
     v.set("labels", labels);
     val dice = val::array();
     for (const pilvo::DieModel& d : s.dice) dice.call<void>("push", die(d));

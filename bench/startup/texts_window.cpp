@@ -8,6 +8,7 @@
 #include <string>
 
 #include "player_input.h"
+#include "sheet_view.h"
 #include "window_layout.h"
 
 namespace {
@@ -57,21 +58,24 @@ int main(int argc, char* argv[]) {
     }
     auto* client = new QWidget(&window);
     client->setGeometry(0, kMenuBarHeight, window_layout::kClientWidth, window_layout::kClientHeight);
-    for (const auto& [name, member] : pilvo::kLabels) {
-        const pilvo::LabelModel& label = sheet.*member;
-        if (label.visible) addText(*client, QString::fromUtf8(name), label.caption, bold);
+    const pilvo::SheetView view = pilvo::viewOf(sheet.state());
+    for (std::size_t i = 0; i < view.labels.size(); ++i) {
+        const std::string_view name = pilvo::kLabels[i];
+        const pilvo::LabelModel& label = view.labels[i];
+        if (label.visible) addText(*client, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), label.caption, bold);
     }
-    for (int category = 1; category <= 3; ++category) {
-        const pilvo::ListModel& list = sheet.betList(category);
+    for (std::size_t c = 0; c < view.lists.size(); ++c) {
+        const pilvo::ListModel& list = view.lists[c];
         if (list.selected >= 0)
-            addText(*client, QStringLiteral("Bet%1").arg(category), list.items[list.selected], font);
+            addText(*client, QStringLiteral("Bet%1").arg(c + 1), list.items[static_cast<std::size_t>(list.selected)], font);
     }
-    for (const auto& [name, member] : pilvo::kSpinFields) {
-        const pilvo::SpinField& field = sheet.*member;
-        if (field.visible) addText(*client, QString::fromUtf8(name), field.text(), font);
+    for (std::size_t i = 0; i < view.fields.size(); ++i) {
+        const std::string_view name = pilvo::kSpinFields[i].first;
+        const pilvo::FieldView& field = view.fields[i];
+        if (field.visible) addText(*client, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), field.text, font);
     }
-    addText(*client, QStringLiteral("Button1"), sheet.Button1.caption, font, Qt::AlignCenter);
-    addText(*client, QStringLiteral("Stat"), sheet.Stat.text, font);
+    addText(*client, QStringLiteral("Button1"), view.button.caption, font, Qt::AlignCenter);
+    addText(*client, QStringLiteral("Stat"), view.status, font);
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "new_game.h"
+#include "player_input.h"
 #include "stakes.h"
 
 namespace pilvo::testing {
@@ -15,7 +16,7 @@ protected:
     std::string winners(int category, int a, int b) {
         std::string result;
         for (int kind = 0; kind < kKinds; ++kind) {
-            sheet.betList(category).select(kind);
+            enter(sheet, [&](BetEntry& e) { e.kind(category) = kind; });
             result += sheet.Calc(category, a, b) > 0 ? 'W' : '-';
         }
         return result;
@@ -57,18 +58,20 @@ TEST_F(Bets, EveryKindWinsExactlyByItsRule) {
 
 TEST_F(Bets, KindNineComparesTheExpectedValues) {
     bet({9, 9, 9}, {10, 10, 10});
-    sheet.Value1.setValue(7);
-    sheet.Value2.setValue(5);
-    sheet.Value3a.setValue(5);
-    sheet.Value3b.setValue(2);
+    enter(sheet, [](BetEntry& e) {
+        e.Value1.setValue(7);
+        e.Value2.setValue(5);
+        e.Value3a.setValue(5);
+        e.Value3b.setValue(2);
+    });
     EXPECT_EQ(sheet.Calc(1, 2, 5), 30);
     EXPECT_EQ(sheet.Calc(2, 2, 5), 16);
     EXPECT_EQ(sheet.Calc(3, 2, 5), 90);
     EXPECT_EQ(sheet.Calc(3, 5, 2), 90);
     EXPECT_EQ(sheet.Calc(3, 5, 5), -10);
-    sheet.Value2.setValue(4);
+    enter(sheet, [&](BetEntry& e) { e.Value2.setValue(4); });
     EXPECT_EQ(sheet.Calc(2, 4, 4), 16) << "two matching dice win once";
-    sheet.Value1.setValue(2);
+    enter(sheet, [&](BetEntry& e) { e.Value1.setValue(2); });
     EXPECT_EQ(sheet.Calc(1, 1, 1), 30) << "hidden and disabled fields still count";
 }
 
@@ -81,13 +84,15 @@ TEST_F(Bets, GainIsTheTruncatedRateOfTheAmount) {
     const Case cases[] = {{67, 10, 6}, {164, 10, 16}, {86, 7, 6}, {100, 29, 29}, {1, 99, 0},
                           // A rate of 2700 on a million overflows 32 bits unless done wide.
                           {2700, 1000000, 27000000}, {2700, 2147483647, 57982058469}};
-    sheet.betList(3).select(9);
-    sheet.Value3a.setValue(2);
-    sheet.Value3b.setValue(5);
-    sheet.BetAmt3.setUpperBound(2147483647);
+    enter(sheet, [&](BetEntry& e) { e.kind(3) = 9; });
+    enter(sheet, [](BetEntry& e) {
+        e.Value3a.setValue(2);
+        e.Value3b.setValue(5);
+        e.BetAmt3.setUpperBound(2147483647);
+    });
     for (const Case& c : cases) {
         from(sheet).rate(3, 9, c.rate).applyTo(sheet);
-        sheet.BetAmt3.setValue(c.amount);
+        enter(sheet, [&](BetEntry& e) { e.BetAmt3.setValue(c.amount); });
         EXPECT_EQ(sheet.Calc(3, 2, 5), c.gain) << c.rate << "% of " << c.amount;
     }
 }
@@ -95,9 +100,9 @@ TEST_F(Bets, GainIsTheTruncatedRateOfTheAmount) {
 TEST_F(Bets, LosingOrUnselectedBetsCostTheAmount) {
     bet({0, 0, 0}, {250, 10, 10});
     EXPECT_EQ(sheet.Calc(1, 2, 5), -250);
-    sheet.Bet2.select(-1);
+    enter(sheet, [&](BetEntry& e) { e.kind(2) = -1; });
     EXPECT_EQ(sheet.Calc(2, 2, 4), -10);
-    sheet.Bet3.clear();
+    enter(sheet, [](BetEntry& e) { e.kind(3) = -1; });
     EXPECT_EQ(sheet.Calc(3, 2, 5), -10);
 }
 
@@ -108,16 +113,17 @@ TEST_F(Bets, OpeningBetsOnTwoAndFive) {
 }
 
 TEST_F(Bets, ListsShowPaddedTextsAndRates) {
-    ASSERT_EQ(sheet.Bet1.items.size(), 10U);
-    EXPECT_EQ(sheet.Bet1.items[0], "Even               100%");
-    EXPECT_EQ(sheet.Bet1.items[7], "2,3,4,7,8, or 9    86%");
-    EXPECT_EQ(sheet.Bet2.items[9], "Dice =      164%");
-    EXPECT_EQ(sheet.Bet3.items[9], "Dice Values =   900%");
-    EXPECT_EQ(sheet.Bet3.items[8], "Non-consecutive 69%");
+    const auto& lists = view().lists;
+    ASSERT_EQ(lists[0].items.size(), 10U);
+    EXPECT_EQ(lists[0].items[0], "Even               100%");
+    EXPECT_EQ(lists[0].items[7], "2,3,4,7,8, or 9    86%");
+    EXPECT_EQ(lists[1].items[9], "Dice =      164%");
+    EXPECT_EQ(lists[2].items[9], "Dice Values =   900%");
+    EXPECT_EQ(lists[2].items[8], "Non-consecutive 69%");
     for (int c = 1; c <= 3; ++c) {
         const std::size_t width = c == 1 ? 19 : c == 2 ? 12 : 16;
         for (int k = 0; k < kKinds; ++k) {
-            const std::string& item = sheet.betList(c).items[static_cast<std::size_t>(k)];
+            const std::string& item = lists[static_cast<std::size_t>(c - 1)].items[static_cast<std::size_t>(k)];
             EXPECT_EQ(item.substr(width), std::to_string(kBaseRates[c - 1][k]) + "%") << item;
         }
     }
@@ -127,30 +133,32 @@ TEST_F(Bets, ShowRatesSelectsKindZeroAndHidesExpectedValues) {
     for (int c = 1; c <= 3; ++c) sheet.pickBet(c, 9);
     from(sheet).rate(1, 9, 42).applyTo(sheet);
     sheet.ShowRates();
-    EXPECT_EQ(sheet.Bet1.items[9], "Total =            42%");
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.betList(c).selected, 0);
-    for (const SpinField* v : {&sheet.Value1, &sheet.Value2, &sheet.Value3a, &sheet.Value3b}) {
-        EXPECT_FALSE(v->visible);
-        EXPECT_TRUE(v->enabled) << "only visibility changes";
+    const SheetView shown = view();
+    EXPECT_EQ(shown.lists[0].items[9], "Total =            42%");
+    for (const ListModel& list : shown.lists) EXPECT_EQ(list.selected, 0);
+    for (std::size_t v = 3; v < shown.fields.size(); ++v) {
+        EXPECT_FALSE(shown.fields[v].visible);
+        EXPECT_TRUE(shown.fields[v].enabled) << "only visibility changes";
     }
-    for (const LabelModel* l : {&sheet.Label4, &sheet.Label6, &sheet.Label7}) EXPECT_FALSE(l->visible);
+    for (const char* label : {"Label4", "Label6", "Label7"}) EXPECT_FALSE(shown.labels[labelIndex(label)].visible);
 }
 
 TEST_F(Bets, KindNineShowsOnlyItsOwnRow) {
     sheet.pickBet(3, 9);
-    for (const auto* c : {&sheet.Value3a, &sheet.Value3b}) EXPECT_TRUE(c->visible && c->enabled);
-    EXPECT_TRUE(sheet.Label7.visible && sheet.Label7.enabled);
-    EXPECT_FALSE(sheet.Value1.visible || sheet.Value2.visible || sheet.Label4.visible);
+    const auto label = [this](const char* name) { return view().labels[labelIndex(name)]; };
+    for (const auto* c : {&entry().Value3a, &entry().Value3b}) EXPECT_TRUE(c->visible && c->enabled);
+    EXPECT_TRUE(label("Label7").visible && label("Label7").enabled);
+    EXPECT_FALSE(entry().Value1.visible || entry().Value2.visible || label("Label4").visible);
     sheet.pickBet(1, 9);
-    EXPECT_TRUE(sheet.Value1.visible && sheet.Value1.enabled && sheet.Label4.visible);
-    sheet.Value1.setValue(9);
+    EXPECT_TRUE(entry().Value1.visible && entry().Value1.enabled && label("Label4").visible);
+    enter(sheet, [](BetEntry& e) { e.Value1.setValue(9); });
     sheet.pickBet(1, 3);
-    EXPECT_FALSE(sheet.Value1.visible || sheet.Value1.enabled || sheet.Label4.visible);
-    EXPECT_EQ(sheet.Value1.value(), 9) << "the value is kept";
-    EXPECT_TRUE(sheet.Value3a.visible) << "another row is untouched";
+    EXPECT_FALSE(entry().Value1.visible || entry().Value1.enabled || label("Label4").visible);
+    EXPECT_EQ(entry().Value1.value(), 9) << "the value is kept";
+    EXPECT_TRUE(entry().Value3a.visible) << "another row is untouched";
     for (int impossible : {-1, 10}) {
         sheet.pickBet(3, impossible);
-        EXPECT_EQ(sheet.Bet3.selected, 9) << "a player picks only an entry the list holds";
+        EXPECT_EQ(entry().kind(3), 9) << "a player picks only an entry the list holds";
     }
 }
 
@@ -166,38 +174,40 @@ TEST_F(Bets, ANewGameOffersTheBaseRates) {
 }
 
 TEST_F(Bets, AmountBoundIsTheMoneyTheOtherAmountsLeave) {
-    sheet.BetAmt1.focusIn();
-    sheet.BetAmt1.edit("5000");
-    EXPECT_EQ(sheet.BetAmt1.value(), 5000) << "typed text is not clamped while focused";
-    sheet.BetAmt1.focusOut();
-    EXPECT_EQ(sheet.BetAmt1.text(), "1970");
+    field(sheet, "BetAmt1").focusIn();
+    field(sheet, "BetAmt1").edit("5000");
+    EXPECT_EQ(entry().BetAmt1.value(), 5000) << "typed text is not clamped while focused";
+    field(sheet, "BetAmt1").focusOut();
+    EXPECT_EQ(entry().BetAmt1.text(), "1970");
 }
 
 TEST_F(Bets, AnExhaustedAmountFieldPinsAtOne) {
     for (const char* typed : {"500", "0", "-500", ""}) {
-        sheet.BetAmt2.setValue(1000);
-        sheet.BetAmt3.setValue(990);  // 1990 - 1000 - 990 = 0 left for the first amount
-        sheet.BetAmt1.focusIn();
-        EXPECT_EQ(sheet.BetAmt1.upper(), 1);
-        sheet.BetAmt1.edit(typed);
-        sheet.BetAmt1.focusOut();
-        EXPECT_EQ(sheet.BetAmt1.value(), 1) << "typed " << typed;
-        sheet.BetAmt1.stepUp();
-        EXPECT_EQ(sheet.BetAmt1.value(), 1);
+        enter(sheet, [](BetEntry& e) {
+            e.BetAmt2.setValue(1000);
+            e.BetAmt3.setValue(990);  // 1990 - 1000 - 990 = 0 left for the first amount
+        });
+        field(sheet, "BetAmt1").focusIn();
+        EXPECT_EQ(entry().BetAmt1.upper(), 1);
+        field(sheet, "BetAmt1").edit(typed);
+        field(sheet, "BetAmt1").focusOut();
+        EXPECT_EQ(entry().BetAmt1.value(), 1) << "typed " << typed;
+        field(sheet, "BetAmt1").stepUp();
+        EXPECT_EQ(entry().BetAmt1.value(), 1);
     }
 }
 
 // The player's steps and the commits of typed text are held to the money the other two amounts
 // leave, whatever bound the field last got on its focus.
 TEST_F(Bets, PlayersStepsStopAtTheMoneyLeft) {
-    sheet.BetAmt2.setValue(1985);  // never entered: the bound in force is 2000
-    sheet.BetAmt2.stepUp();
-    EXPECT_EQ(sheet.BetAmt2.value(), 1970) << "1990 - 10 - 10";
-    sheet.BetAmt2.stepDown();
-    EXPECT_EQ(sheet.BetAmt2.value(), 1960);
-    sheet.BetAmt1.setValue(500);
-    sheet.BetAmt2.stepUp();
-    EXPECT_EQ(sheet.BetAmt2.value(), 1480) << "the other amounts are read at each step";
+    enter(sheet, [](BetEntry& e) { e.BetAmt2.setValue(1985); });  // never entered: the bound in force is 2000
+    field(sheet, "BetAmt2").stepUp();
+    EXPECT_EQ(entry().BetAmt2.value(), 1970) << "1990 - 10 - 10";
+    field(sheet, "BetAmt2").stepDown();
+    EXPECT_EQ(entry().BetAmt2.value(), 1960);
+    enter(sheet, [&](BetEntry& e) { e.BetAmt1.setValue(500); });
+    field(sheet, "BetAmt2").stepUp();
+    EXPECT_EQ(entry().BetAmt2.value(), 1480) << "the other amounts are read at each step";
 }
 
 // Sequences of player input that each once staked more than the money, or less than 1. Edits
@@ -212,37 +222,37 @@ TEST_F(Bets, NoInputStakesBeyondTheMoneyOrBelowOne) {
         {"200 presses of every up button",
          [](Tsheet& s) {
              for (int c = 1; c <= 3; ++c) {
-                 for (int i = 0; i < 200; ++i) s.betAmount(c).stepUp();
+                 for (int i = 0; i < 200; ++i) amountField(s, c).stepUp();
              }
          }},
-        {"zeros dropped after an amount", [](Tsheet& s) { s.BetAmt1.edit("1000000"); }},
-        {"a sign dropped before an amount", [](Tsheet& s) { s.BetAmt2.edit("-10"); }},
+        {"zeros dropped after an amount", [](Tsheet& s) { field(s, "BetAmt1").edit("1000000"); }},
+        {"a sign dropped before an amount", [](Tsheet& s) { field(s, "BetAmt2").edit("-10"); }},
         {"a nought dropped on every amount",
          [](Tsheet& s) {
-             for (int c = 1; c <= 3; ++c) s.betAmount(c).edit("0");
+             for (int c = 1; c <= 3; ++c) amountField(s, c).edit("0");
          }},
         {"a big amount beside a negative one",
          [](Tsheet& s) {
-             s.BetAmt3.edit("-1000");
-             s.BetAmt2.edit("2000");
+             field(s, "BetAmt3").edit("-1000");
+             field(s, "BetAmt2").edit("2000");
          }},
         {"a bound from a Big Bucks game stepped in a Small Change one",
          [](Tsheet& s) {
              s.BigBucks1Click();
-             s.BetAmt1.focusIn();  // bound 14500 - 20
-             s.BetAmt1.focusOut();
+             field(s, "BetAmt1").focusIn();  // bound 14500 - 20
+             field(s, "BetAmt1").focusOut();
              s.LittleGame1Click();
-             for (int i = 0; i < 300; ++i) s.BetAmt1.stepUp();
+             for (int i = 0; i < 300; ++i) field(s, "BetAmt1").stepUp();
          }},
         {"typed text thrown from the keyboard",
          [](Tsheet& s) {
-             s.BetAmt3.focusIn();
-             s.BetAmt3.edit("99999");
+             field(s, "BetAmt3").focusIn();
+             field(s, "BetAmt3").edit("99999");
          }},
         {"an expected total dropped out of its range",
          [](Tsheet& s) {
              s.pickBet(1, 9);
-             s.Value1.edit("99");
+             field(s, "Value1").edit("99");
          }},
     };
     for (const StakeCase& c : cases) {
@@ -253,16 +263,16 @@ TEST_F(Bets, NoInputStakesBeyondTheMoneyOrBelowOne) {
         ASSERT_TRUE(sheet.state().thrown());
         EXPECT_TRUE(stakesWithinMoney(sheet)) << "staked " << totalStake(sheet) << " of "
                                               << sheet.state().currentRound;
-        EXPECT_LE(sheet.Value1.value(), 12);
+        EXPECT_LE(entry().Value1.value(), 12);
     }
 }
 
 TEST_F(Bets, AmountsMayExceedTheMoneyUnderAnOldBound) {
-    sheet.BetAmt1.focusIn();  // bound 1970 from now on
-    sheet.BetAmt1.focusOut();
+    field(sheet, "BetAmt1").focusIn();  // bound 1970 from now on
+    field(sheet, "BetAmt1").focusOut();
     from(sheet).money(100, 50000).applyTo(sheet);
-    sheet.BetAmt1.setValue(1500);
-    EXPECT_EQ(sheet.BetAmt1.value(), 1500);
+    enter(sheet, [&](BetEntry& e) { e.BetAmt1.setValue(1500); });
+    EXPECT_EQ(entry().BetAmt1.value(), 1500);
 }
 
 }  // namespace

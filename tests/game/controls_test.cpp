@@ -53,11 +53,7 @@ TEST(SpinFieldSetting, NewUpperBoundDoesNotClampAtOnce) {
 }
 
 TEST(SpinFieldFocus, LeavingClampsOnlyWhenTheValueChanges) {
-    int entered = 0;
     SpinField field(10, 1, 2000, 10);
-    field.onEnter = [&entered] { ++entered; };
-    field.focusIn();
-    EXPECT_EQ(entered, 1);
     struct Case {
         const char* typed;
         const char* left;

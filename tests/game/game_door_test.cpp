@@ -21,7 +21,7 @@ protected:
     }
     static const std::string& caption(const SheetView& view, const char* label) {
         for (std::size_t i = 0; i < kLabels.size(); ++i) {
-            if (kLabels[i].first == label) return view.labels[i].caption;
+            if (kLabels[i] == label) return view.labels[i].caption;
         }
         throw std::invalid_argument(label);
     }
@@ -62,9 +62,9 @@ TEST_F(Door, ARethrowIsShownOverTheNewDiceBeforeTheMoneyMoves) {
 TEST_F(Door, TheEndOfAGameIsToldThenANewGameIsShown) {
     // 13 left: a loss of 1 leaves 12, short of the fee and three stakes of 1.
     from(sheet).money(13, 51987).applyTo(sheet);
-    sheet.BetAmt1.setValue(1);
-    sheet.BetAmt2.setValue(1);
-    sheet.BetAmt3.setValue(1);
+    enter(sheet, [&](BetEntry& e) { e.BetAmt1.setValue(1); });
+    enter(sheet, [&](BetEntry& e) { e.BetAmt2.setValue(1); });
+    enter(sheet, [&](BetEntry& e) { e.BetAmt3.setValue(1); });
     throwFaces(2, 3, 5);
     door.play(PlayerInput::die(2));  // boss 3: (2, 5) pays -1 + 1 - 1 on Even, Even, Different
     platform.queue({0});              // no taunt before the message

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "new_game.h"
+#include "state_table.h"
 
 namespace pilvo::testing {
 namespace {
@@ -23,26 +24,26 @@ TEST_F(StartOfGame, EachLevelSetsItsMoneyAndTakesTheFirstFee) {
     };
     for (const Case& c : cases) {
         (sheet.*c.command)();
-        EXPECT_EQ(sheet.lbank.caption, c.bank);
-        EXPECT_EQ(sheet.lprevious.caption, c.previous);
-        EXPECT_EQ(sheet.lcurrent.caption, c.current);
-        EXPECT_EQ(sheet.lround.caption, "Round: 1");
+        EXPECT_EQ(shown(sheet).labels[labelIndex("lbank")].caption, c.bank);
+        EXPECT_EQ(shown(sheet).labels[labelIndex("lprevious")].caption, c.previous);
+        EXPECT_EQ(shown(sheet).labels[labelIndex("lcurrent")].caption, c.current);
+        EXPECT_EQ(shown(sheet).labels[labelIndex("lround")].caption, "Round: 1");
         EXPECT_EQ(sheet.state().bankFloor, c.floor);
         sheet.New1Click();
-        EXPECT_EQ(sheet.lbank.caption, c.bank) << "New keeps the level";
+        EXPECT_EQ(shown(sheet).labels[labelIndex("lbank")].caption, c.bank) << "New keeps the level";
     }
 }
 
 TEST_F(StartOfGame, MenuChecksOnlyTheChosenLevel) {
-    EXPECT_TRUE(sheet.LittleGame1.checked);
+    EXPECT_TRUE(shown(sheet).levels[0].checked);
     sheet.BigBucks1Click();
     EXPECT_EQ(sheet.state().level, 2);
-    EXPECT_FALSE(sheet.LittleGame1.checked || sheet.Intermediate1.checked);
-    EXPECT_TRUE(sheet.BigBucks1.checked);
+    EXPECT_FALSE(shown(sheet).levels[0].checked || shown(sheet).levels[1].checked);
+    EXPECT_TRUE(shown(sheet).levels[2].checked);
     sheet.New1Click();
-    EXPECT_TRUE(sheet.BigBucks1.checked);
+    EXPECT_TRUE(shown(sheet).levels[2].checked);
     sheet.LittleGame1Click();
-    EXPECT_TRUE(sheet.LittleGame1.checked && !sheet.BigBucks1.checked);
+    EXPECT_TRUE(shown(sheet).levels[0].checked && !shown(sheet).levels[2].checked);
 }
 
 TEST_F(StartOfGame, RestoresRatesMoodAndControls) {
@@ -50,47 +51,47 @@ TEST_F(StartOfGame, RestoresRatesMoodAndControls) {
     // The house has chosen the second die: dice and bets locked.
     from(sheet).rate(3, 9, 5).mood(-7).roundNo(8).housesTurn().faces(2, 3, 4)
         .thrown(Phase::HouseChosen, 2).applyTo(sheet);
-    ASSERT_TRUE(sheet.Dice2.isBoss() && !sheet.Dice3.enabled && !sheet.Bet1.enabled);
+    ASSERT_TRUE(shown(sheet).dice[1].isBoss() && !shown(sheet).dice[2].enabled && !shown(sheet).lists[0].enabled);
     sheet.New1Click();
     EXPECT_EQ(sheet.state().rates, kBaseRates);
     EXPECT_EQ(sheet.state().mood, 0);
     EXPECT_EQ(sheet.state().roundNo, 0);
     EXPECT_FALSE(sheet.state().houseTurn || sheet.state().thrown());
     for (int c = 1; c <= 3; ++c) {
-        EXPECT_EQ(sheet.betList(c).selected, 0);
-        EXPECT_TRUE(sheet.betList(c).enabled && sheet.betAmount(c).enabled);
-        EXPECT_EQ(sheet.betAmount(c).text(), "10");
+        EXPECT_EQ(sheet.state().entry.kind(c), 0);
+        EXPECT_TRUE(shown(sheet).lists[static_cast<std::size_t>(c - 1)].enabled && sheet.state().entry.amount(c).enabled);
+        EXPECT_EQ(sheet.state().entry.amount(c).text(), "10");
     }
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(sheet.die(n).face, 1);
-        EXPECT_EQ(sheet.die(n).colour, kGreen);
-        EXPECT_TRUE(sheet.die(n).enabled);
+        EXPECT_EQ(shown(sheet).dice[static_cast<std::size_t>(n - 1)].face, 1);
+        EXPECT_EQ(shown(sheet).dice[static_cast<std::size_t>(n - 1)].colour, kGreen);
+        EXPECT_TRUE(shown(sheet).dice[static_cast<std::size_t>(n - 1)].enabled);
     }
-    EXPECT_FALSE(sheet.Value1.visible);
-    EXPECT_TRUE(sheet.Button1.enabled);
-    EXPECT_EQ(sheet.Button1.caption, "&Throw Dice");
-    EXPECT_EQ(sheet.Stat.text, "Place Bets and Throw Dice");
+    EXPECT_FALSE(sheet.state().entry.Value1.visible);
+    EXPECT_TRUE(shown(sheet).button.enabled);
+    EXPECT_EQ(shown(sheet).button.caption, "&Throw Dice");
+    EXPECT_EQ(shown(sheet).status, "Place Bets and Throw Dice");
     EXPECT_TRUE(platform.tooltipsOn());
 }
 
 TEST_F(StartOfGame, KeepsTheRecordExpectedValuesAndAmountBounds) {
     from(sheet).recorded({1, 2, 3}, {4, 5, 6}, 77, 1990).applyTo(sheet);
-    sheet.Value2.setValue(4);
-    sheet.BetAmt2.setUpperBound(7);
+    enter(sheet, [&](BetEntry& e) { e.Value2.setValue(4); });
+    enter(sheet, [&](BetEntry& e) { e.BetAmt2.setUpperBound(7); });
     sheet.New1Click();
     EXPECT_EQ(sheet.state().saved.gain, 77);
-    EXPECT_EQ(sheet.Value2.value(), 4);
-    EXPECT_EQ(sheet.BetAmt2.text(), "7") << "an amount takes its old bound when below 10";
+    EXPECT_EQ(sheet.state().entry.Value2.value(), 4);
+    EXPECT_EQ(sheet.state().entry.BetAmt2.text(), "7") << "an amount takes its old bound when below 10";
 }
 
 TEST_F(StartOfGame, ClosingTheBetWindowAlsoDisablesExpectedValues) {
     sheet.pickBet(2, 9);
     sheet.SetBetWindow(false);
-    EXPECT_FALSE(sheet.Bet2.enabled || sheet.BetAmt2.enabled || sheet.Value2.enabled);
+    EXPECT_FALSE(shown(sheet).lists[1].enabled || sheet.state().entry.BetAmt2.enabled || sheet.state().entry.Value2.enabled);
     sheet.SetBetWindow(true);
-    EXPECT_TRUE(sheet.Bet2.enabled && sheet.BetAmt2.enabled);
-    EXPECT_TRUE(sheet.Value2.visible);
-    EXPECT_FALSE(sheet.Value2.enabled) << "opening leaves the expected values alone";
+    EXPECT_TRUE(shown(sheet).lists[1].enabled && sheet.state().entry.BetAmt2.enabled);
+    EXPECT_TRUE(sheet.state().entry.Value2.visible);
+    EXPECT_FALSE(sheet.state().entry.Value2.enabled) << "opening leaves the expected values alone";
 }
 
 TEST_F(StartOfGame, MenuMessagesDrawFromTheSameSource) {

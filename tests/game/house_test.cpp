@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "new_game.h"
+#include "state_table.h"
 
 namespace pilvo::testing {
 namespace {
@@ -14,7 +15,7 @@ protected:
     }
     int boss() const {
         for (int n = 1; n <= 3; ++n) {
-            if (sheet.die(n).isBoss()) return n;
+            if (shown(sheet).dice[static_cast<std::size_t>(n - 1)].isBoss()) return n;
         }
         return 0;
     }
@@ -48,27 +49,27 @@ TEST_F(HouseChoice, PicksTheDiePayingLeastEarliestOnATie) {
         throwFor(c.faces);
         sheet.EvaluateOptions();
         EXPECT_EQ(boss(), c.boss) << c.faces[0] << c.faces[1] << c.faces[2];
-        EXPECT_EQ(sheet.Stat.text, c.status);
+        EXPECT_EQ(shown(sheet).status, c.status);
         for (int n = 1; n <= 3; ++n) {
-            EXPECT_FALSE(sheet.die(n).enabled);
-            EXPECT_EQ(sheet.die(n).colour, n == c.boss ? kBlue : kGreen);
+            EXPECT_FALSE(shown(sheet).dice[static_cast<std::size_t>(n - 1)].enabled);
+            EXPECT_EQ(shown(sheet).dice[static_cast<std::size_t>(n - 1)].colour, n == c.boss ? kBlue : kGreen);
         }
-        EXPECT_TRUE(sheet.Button1.enabled);
-        EXPECT_EQ(sheet.Button1.caption, "Ok");
+        EXPECT_TRUE(shown(sheet).button.enabled);
+        EXPECT_EQ(shown(sheet).button.caption, "Ok");
     }
 }
 
 TEST_F(HouseChoice, ReadsTheBetsOfTheMomentAndChangesNone) {
     bet({9, 0, 1}, {100, 10, 10});
-    sheet.Value1.setValue(9);
+    enter(sheet, [&](BetEntry& e) { e.Value1.setValue(9); });
     // Boss 2 makes (5, 5): -80; boss 4 makes (3, 6), a total of 9: 296; boss 5 on (2, 4): -78.
     throwFor({2, 4, 5});
     const auto rates = sheet.state().rates;
     sheet.EvaluateOptions();
     EXPECT_EQ(boss(), 1);
     EXPECT_EQ(sheet.state().rates, rates);
-    EXPECT_EQ(sheet.Bet1.selected, 9);
-    EXPECT_EQ(sheet.BetAmt1.value(), 100);
+    EXPECT_EQ(sheet.state().entry.kind(1), 9);
+    EXPECT_EQ(sheet.state().entry.BetAmt1.value(), 100);
 }
 
 }  // namespace

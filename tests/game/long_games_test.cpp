@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "field_input.h"
 #include "invariants.h"
 #include "saved_game.h"
 #include "scripted_platform.h"
@@ -29,31 +30,40 @@ public:
 
     int pick(int n) { return chooser.Random(n); }
 
+    const SpinField& shownField(const std::string& name) const {
+        return sheet.state().entry.*(*spinFieldNamed(name));
+    }
+
     // The player types into a field the way the window delivers it: focus, text, leave.
-    void typeInto(SpinField& field, const std::string& text) {
-        if (!field.enabled) return;
-        field.focusIn();
-        field.edit(text);
-        field.focusOut();
+    void typeInto(const std::string& name, const std::string& text) {
+        if (!shownField(name).enabled) return;
+        FieldInput f = field(sheet, name);
+        f.focusIn();
+        f.edit(text);
+        f.focusOut();
     }
 
     // A drop or assistive technology changes an open field's text without giving it the focus.
-    void editWithoutFocus(SpinField& field) {
-        if (field.enabled && field.visible) field.edit(randomAmountText());
+    void editWithoutFocus(const std::string& name) {
+        if (shownField(name).enabled && shownField(name).visible) field(sheet, name).edit(randomAmountText());
     }
 
-    static void stepEnabled(SpinField& field, bool up) {
-        if (field.enabled) up ? field.stepUp() : field.stepDown();
+    void stepEnabled(const std::string& name, bool up) {
+        if (!shownField(name).enabled) return;
+        up ? field(sheet, name).stepUp() : field(sheet, name).stepDown();
     }
 
     // A throw by its access key while a field still holds typed text.
-    void throwFromTheKeyboard(SpinField& field) {
-        if (!field.enabled) return;
-        field.focusIn();
-        field.edit(randomAmountText());
+    void throwFromTheKeyboard(const std::string& name) {
+        if (!shownField(name).enabled) return;
+        FieldInput f = field(sheet, name);
+        f.focusIn();
+        f.edit(randomAmountText());
         sheet.clickButton1();
-        field.focusOut();
+        f.focusOut();
     }
+
+    std::string anAmount() { return "BetAmt" + std::to_string(1 + pick(3)); }
 
     std::string randomAmountText() {
         switch (pick(6)) {
@@ -71,11 +81,11 @@ public:
     void placeRandomBets() {
         for (int c = 1; c <= 3; ++c) {
             sheet.pickBet(c, pick(10));
-            typeInto(sheet.betAmount(c), randomAmountText());
+            typeInto("BetAmt" + std::to_string(c), randomAmountText());
         }
-        typeInto(sheet.Value1, std::to_string(pick(14)));
-        typeInto(sheet.Value2, std::to_string(pick(8)));
-        typeInto(sheet.Value3a, std::to_string(1 + pick(6)));
+        typeInto("Value1", std::to_string(pick(14)));
+        typeInto("Value2", std::to_string(pick(8)));
+        typeInto("Value3a", std::to_string(1 + pick(6)));
     }
 
     // Any one thing a player can do, the throw and Ok most often.
@@ -84,12 +94,12 @@ public:
             case 0: case 1: case 2: sheet.clickButton1(); break;
             case 3: case 4: sheet.clickDie(1 + pick(3)); break;
             case 5: sheet.pickBet(1 + pick(3), pick(10)); break;
-            case 6: typeInto(sheet.betAmount(1 + pick(3)), randomAmountText()); break;
-            case 7: stepEnabled(sheet.betAmount(1 + pick(3)), pick(2) == 0); break;
-            case 8: throwFromTheKeyboard(sheet.betAmount(1 + pick(3))); break;
+            case 6: typeInto(anAmount(), randomAmountText()); break;
+            case 7: stepEnabled(anAmount(), pick(2) == 0); break;
+            case 8: throwFromTheKeyboard(anAmount()); break;
             case 9: if (pick(20) == 0) sheet.New1Click(); break;
             case 10: if (pick(20) == 0) pick(2) ? sheet.BigBucks1Click() : sheet.LittleGame1Click(); break;
-            case 11: editWithoutFocus(sheet.betAmount(1 + pick(3))); break;
+            case 11: editWithoutFocus(anAmount()); break;
             default: sheet.Quote1Click(); break;
         }
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "new_game.h"
+#include "state_table.h"
 #include "player_input.h"
 
 namespace pilvo::testing {
@@ -31,32 +32,32 @@ TEST_F(PlayerInputs, CommandWordsAreReadByName) {
 
 TEST_F(PlayerInputs, ABetIsEnteredThroughTheFieldRules) {
     EXPECT_TRUE(apply(in(Kind::Pick, {}, 1, 9)));
-    EXPECT_TRUE(sheet.Value1.visible) << "kind 9 shows its expected total";
+    EXPECT_TRUE(sheet.state().entry.Value1.visible) << "kind 9 shows its expected total";
     EXPECT_TRUE(apply(in(Kind::FocusIn, "BetAmt2")));
     EXPECT_TRUE(apply(in(Kind::Edit, "BetAmt2", 0, -1, "99999")));
-    EXPECT_EQ(sheet.BetAmt2.text(), "99999") << "typing is not clamped";
+    EXPECT_EQ(sheet.state().entry.BetAmt2.text(), "99999") << "typing is not clamped";
     EXPECT_TRUE(apply(in(Kind::FocusOut, "BetAmt2")));
-    EXPECT_EQ(sheet.BetAmt2.text(), "1970") << "leaving holds it to the money left";
+    EXPECT_EQ(sheet.state().entry.BetAmt2.text(), "1970") << "leaving holds it to the money left";
     EXPECT_TRUE(apply(in(Kind::StepDown, "BetAmt2")));
-    EXPECT_EQ(sheet.BetAmt2.text(), "1960");
+    EXPECT_EQ(sheet.state().entry.BetAmt2.text(), "1960");
 }
 
 // As typing the number and leaving would do, without leaving.
 TEST_F(PlayerInputs, ASetValueIsHeldToTheMoneyLeftAndAClosedFieldIgnoresIt) {
     EXPECT_TRUE(apply(in(Kind::Set, "BetAmt1", 0, -1, "5000")));
-    EXPECT_EQ(sheet.BetAmt1.text(), "1970");
-    EXPECT_FALSE(sheet.BetAmt1.focused());
+    EXPECT_EQ(sheet.state().entry.BetAmt1.text(), "1970");
+    EXPECT_FALSE(sheet.state().entry.BetAmt1.focused());
     EXPECT_FALSE(apply(in(Kind::Set, "BetAmt1", 0, -1, "12x")));
-    EXPECT_EQ(sheet.BetAmt1.text(), "1970");
+    EXPECT_EQ(sheet.state().entry.BetAmt1.text(), "1970");
     EXPECT_TRUE(apply(in(Kind::Set, "Value1", 0, -1, "7")));
-    EXPECT_EQ(sheet.Value1.text(), "2") << "closed until kind 9 is picked";
+    EXPECT_EQ(sheet.state().entry.Value1.text(), "2") << "closed until kind 9 is picked";
 }
 
 TEST_F(PlayerInputs, ARoundIsPlayedByButtonAndDie) {
     queueFaces(platform, {2, 6, 5});
     EXPECT_TRUE(apply(in(Kind::Button)));
     EXPECT_TRUE(apply(in(Kind::Die, {}, 3)));
-    EXPECT_TRUE(sheet.Dice3.isBoss());
+    EXPECT_TRUE(shown(sheet).dice[2].isBoss());
     EXPECT_TRUE(apply(in(Kind::Menu, "Quote1")));
     EXPECT_EQ(platform.messages.size(), 1U);
 }
@@ -64,14 +65,14 @@ TEST_F(PlayerInputs, ARoundIsPlayedByButtonAndDie) {
 TEST_F(PlayerInputs, EveryListAndEveryDieIsReached) {
     for (int list = 1; list <= 3; ++list) {
         EXPECT_TRUE(apply(in(Kind::Pick, {}, list, 4))) << "list " << list;
-        EXPECT_EQ(sheet.betList(list).selected, 4) << "list " << list;
+        EXPECT_EQ(sheet.state().entry.kind(list), 4) << "list " << list;
     }
     for (int die = 1; die <= 3; ++die) {
         sheet.New1Click();
         queueFaces(platform, {2, 6, 5});
         ASSERT_TRUE(apply(in(Kind::Button)));
         EXPECT_TRUE(apply(in(Kind::Die, {}, die))) << "die " << die;
-        EXPECT_TRUE(sheet.die(die).isBoss()) << "die " << die;
+        EXPECT_TRUE(shown(sheet).dice[static_cast<std::size_t>(die - 1)].isBoss()) << "die " << die;
     }
 }
 
@@ -84,8 +85,8 @@ TEST_F(PlayerInputs, InputNamingNothingIsRefusedAndChangesNothing) {
     for (const PlayerInput& input : refused) {
         EXPECT_FALSE(apply(input)) << input.name << " " << input.number;
     }
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.betList(c).selected, 0);
-    EXPECT_EQ(sheet.BetAmt1.text(), "10");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.state().entry.kind(c), 0);
+    EXPECT_EQ(sheet.state().entry.BetAmt1.text(), "10");
     EXPECT_TRUE(platform.messages.empty());
 }
 

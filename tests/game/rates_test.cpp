@@ -28,9 +28,9 @@ TEST_F(RateAdaptation, WorkedExampleFromANewGame) {
     EXPECT_EQ(sheet.state().mood, 0);
 
     ASSERT_TRUE(sheet.state().houseTurn);
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.betAmount(c).text(), "1");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.state().entry.amount(c).text(), "1");
     throwFaces(sheet, platform, 1, 3, 5);
-    EXPECT_TRUE(sheet.Dice1.isBoss()) << "all three pay 0: the first die";
+    EXPECT_TRUE(shown(sheet).dice[0].isBoss()) << "all three pay 0: the first die";
     sheet.clickButton1();
 
     EXPECT_EQ(sheet.state().mood, -6);
@@ -42,7 +42,7 @@ TEST_F(RateAdaptation, WorkedExampleFromANewGame) {
     for (int c = 0; c < 3; ++c) {
         for (int k = 1; k < kKinds; ++k) EXPECT_EQ(sheet.state().rates[c][k], kBaseRates[c][k] * 107 / 100);
     }
-    EXPECT_EQ(sheet.Bet3.items[9], "Dice Values =   963%");
+    EXPECT_EQ(shown(sheet).lists[2].items[9], "Dice Values =   963%");
     platform.queue({0});
     sheet.Quote1Click();
     EXPECT_EQ(platform.messages.back(), "Nothing Ventured, Nothing Gained. #-6");
@@ -57,7 +57,7 @@ protected:
             .previousRound(1990).applyTo(sheet);
     }
     void stakes(std::array<int, 3> kinds, std::array<SpinField::Value, 3> amounts) {
-        for (int c = 1; c <= 3; ++c) sheet.betAmount(c).setUpperBound(1000000);
+        for (int c = 1; c <= 3; ++c) enter(sheet, [&](BetEntry& e) { e.amount(c).setUpperBound(1000000); });
         bet(kinds, amounts);
     }
 };
@@ -114,7 +114,7 @@ TEST_F(Adapt, PenaltiesLowerTheUsedKindsOnceForEachRound) {
     EXPECT_EQ(sheet.state().rates[1][3], (67 - 0 - 5) * 107 / 100) << "this round only";
     EXPECT_EQ(sheet.state().rates[2][9], std::min((900 - 4 - 5 - 4 - 5) * 107 / 100, 2700));
     EXPECT_EQ(sheet.state().rates[2][0], 60 * 107 / 100);
-    EXPECT_EQ(sheet.Bet1.selected, 0) << "the lists are rebuilt";
+    EXPECT_EQ(sheet.state().entry.kind(1), 0) << "the lists are rebuilt";
 }
 
 TEST_F(Adapt, ThisRoundsPenaltyIsAShareOfTheMoneyBeforeIt) {
@@ -158,7 +158,7 @@ TEST_F(Adapt, RatesStayWithinOneAndThreeTimesTheirBase) {
     EXPECT_EQ(sheet.state().rates[2][9], 2700);
     EXPECT_EQ(sheet.state().rates[1][5], 1);
     EXPECT_EQ(sheet.state().rates[0][4], 1) << "penalties below zero end at 1";
-    EXPECT_EQ(sheet.Bet3.items[9], "Dice Values =   2700%");
+    EXPECT_EQ(shown(sheet).lists[2].items[9], "Dice Values =   2700%");
 }
 
 TEST_F(Adapt, ScalingAtTheLowestMoodKeepsARateOfOneAtOne) {

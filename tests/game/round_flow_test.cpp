@@ -31,25 +31,25 @@ TEST_F(RoundFlow, PlayersTurnGoesThroughChoosingAndChosen) {
     sheet.clickDie(2);
     sheet.clickDie(3);
     EXPECT_EQ(state(), RoundState::Chosen);
-    EXPECT_EQ(sheet.Stat.text, "Boss 5 will reduce your gain or loss by a quarter.  Press OK");
-    EXPECT_FALSE(sheet.Dice2.isBoss());
+    EXPECT_EQ(shown(sheet).status, "Boss 5 will reduce your gain or loss by a quarter.  Press OK");
+    EXPECT_FALSE(shown(sheet).dice[1].isBoss());
     sheet.clickDie(3);
-    EXPECT_EQ(sheet.Stat.text, "Boss 5 will reduce your gain or loss by a quarter.  Press OK");
+    EXPECT_EQ(shown(sheet).status, "Boss 5 will reduce your gain or loss by a quarter.  Press OK");
     sheet.clickButton1();
     EXPECT_EQ(state(), RoundState::Betting);
     EXPECT_EQ(sheet.state().currentRound, 1990 + 2 * 3 / 4 - 10) << "(2, 3): -10 + 6 + 6, cut to 1";
     EXPECT_TRUE(sheet.state().houseTurn);
-    EXPECT_EQ(sheet.lround.caption, "Round: 2");
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.betAmount(c).text(), "1");
+    EXPECT_EQ(shown(sheet).labels[labelIndex("lround")].caption, "Round: 2");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.state().entry.amount(c).text(), "1");
 }
 
 TEST_F(RoundFlow, HousesTurnLocksTheDiceUntilOk) {
     playRound(2, 3, 5);
     throwFaces(sheet, platform, 4, 1, 5);
     EXPECT_EQ(state(), RoundState::HouseChosen);
-    EXPECT_TRUE(sheet.Dice2.isBoss());
+    EXPECT_TRUE(shown(sheet).dice[1].isBoss());
     sheet.clickDie(3);
-    EXPECT_TRUE(sheet.Dice2.isBoss()) << "locked dice ignore clicks";
+    EXPECT_TRUE(shown(sheet).dice[1].isBoss()) << "locked dice ignore clicks";
     sheet.clickButton1();
     EXPECT_EQ(state(), RoundState::Betting);
     EXPECT_FALSE(sheet.state().houseTurn);
@@ -62,7 +62,7 @@ TEST_F(RoundFlow, AllAlikeHasNoBossInEitherTurn) {
         throwFaces(sheet, platform, 4, 4, 4);
         EXPECT_EQ(state(), RoundState::AllAlike);
         sheet.clickDie(1);
-        EXPECT_EQ(bossCount(sheet), 0);
+        EXPECT_EQ(bossCount(shown(sheet)), 0);
         sheet.clickButton1();
         const Money stake = houseTurn ? 1 : 10;
         EXPECT_EQ(sheet.state().currentRound, before + stake + stake * 67 / 100 - stake - sheet.state().fee)
@@ -139,7 +139,7 @@ TEST_F(RoundFlow, LossAndWinMessages) {
         from(sheet).money(current, 52000 - current).applyTo(sheet);
         const SpinField::Value stake = c.win ? 10 : 1;
         bet({0, 0, 0}, {stake, stake, stake});
-        const std::string labelBefore = sheet.lbank.caption;
+        const std::string labelBefore = shown(sheet).labels[labelIndex("lbank")].caption;
         throwFaces(sheet, platform, 2, 3, 5);
         sheet.clickDie(2);
         platform.queue({c.draw});
@@ -179,46 +179,46 @@ TEST_F(RoundFlow, TooltipsGoOffAfterTheFifthRoundUntilANewGame) {
 TEST_F(RoundFlow, AKindNineFieldStaysShownButLockedAfterThePlayersRound) {
     sheet.pickBet(2, 9);
     playRound(2, 3, 5, 2);
-    EXPECT_TRUE(sheet.Value2.visible);
-    EXPECT_FALSE(sheet.Value2.enabled);
+    EXPECT_TRUE(sheet.state().entry.Value2.visible);
+    EXPECT_FALSE(sheet.state().entry.Value2.enabled);
     sheet.pickBet(2, 9);
-    EXPECT_TRUE(sheet.Value2.enabled);
+    EXPECT_TRUE(sheet.state().entry.Value2.enabled);
     playRound(4, 1, 5);
-    EXPECT_FALSE(sheet.Value2.visible) << "the house's round rebuilds the lists";
+    EXPECT_FALSE(sheet.state().entry.Value2.visible) << "the house's round rebuilds the lists";
 }
 
 TEST_F(RoundFlow, AThrowCommitsAnAmountStillBeingTyped) {
-    sheet.BetAmt1.focusIn();
-    sheet.BetAmt1.edit("-500");
+    field(sheet, "BetAmt1").focusIn();
+    field(sheet, "BetAmt1").edit("-500");
     throwFaces(sheet, platform, 2, 3, 5);
-    EXPECT_EQ(sheet.BetAmt1.text(), "1");
+    EXPECT_EQ(sheet.state().entry.BetAmt1.text(), "1");
     sheet.New1Click();
-    sheet.BetAmt2.focusIn();
-    sheet.BetAmt2.edit("99999");
+    field(sheet, "BetAmt2").focusIn();
+    field(sheet, "BetAmt2").edit("99999");
     throwFaces(sheet, platform, 2, 3, 5);
-    EXPECT_EQ(sheet.BetAmt2.text(), "1970");
+    EXPECT_EQ(sheet.state().entry.BetAmt2.text(), "1970");
 }
 
 // Typed with the focus, or dropped in without it as a drag or assistive technology does.
 TEST_F(RoundFlow, AThrowCommitsAnExpectedValueStillBeingEdited) {
     struct Case {
         int list;
-        SpinField Tsheet::*field;
+        FieldOf field;
         const char* name;
         const char* held;  // the field's upper bound
     };
-    const Case cases[] = {{1, &Tsheet::Value1, "Value1", "12"}, {2, &Tsheet::Value2, "Value2", "6"},
-                          {3, &Tsheet::Value3a, "Value3a", "6"}, {3, &Tsheet::Value3b, "Value3b", "6"}};
+    const Case cases[] = {{1, &BetEntry::Value1, "Value1", "12"}, {2, &BetEntry::Value2, "Value2", "6"},
+                          {3, &BetEntry::Value3a, "Value3a", "6"}, {3, &BetEntry::Value3b, "Value3b", "6"}};
     for (const Case& c : cases) {
         for (bool focused : {true, false}) {
             sheet.New1Click();
             sheet.pickBet(c.list, 9);
-            SpinField& field = sheet.*c.field;
-            if (focused) field.focusIn();
-            field.edit("99");
+            FieldInput input = field(sheet, c.name);
+            if (focused) input.focusIn();
+            input.edit("99");
             throwFaces(sheet, platform, 2, 3, 5);
-            EXPECT_EQ(field.text(), c.held) << c.name << (focused ? " typed" : " dropped");
-            if (focused) field.focusOut();
+            EXPECT_EQ((sheet.state().entry.*c.field).text(), c.held) << c.name << (focused ? " typed" : " dropped");
+            if (focused) input.focusOut();
         }
     }
 }
@@ -229,8 +229,10 @@ TEST_F(RoundFlow, SettlementTakesTheStakesOfTheThrow) {
     bet({9, 0, 0}, {1, 1, 1});
     sheet.pickBet(1, 9);  // "Total =", expecting 2
     throwFaces(sheet, platform, 2, 3, 5);
-    sheet.BetAmt1.setValue(1988);
-    sheet.Value1.setValue(7);  // the total of the normal dice 2 and 5
+    enter(sheet, [](BetEntry& e) {
+        e.BetAmt1.setValue(1988);
+        e.Value1.setValue(7);  // the total of the normal dice 2 and 5
+    });
     sheet.clickDie(2);         // boss 3: no effect
     sheet.clickButton1();
     // The total of 7 is not 2: the first bet loses 1; 60% of 1 on the even die and on the

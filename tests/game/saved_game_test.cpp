@@ -41,27 +41,27 @@ using SavedGame = NewGame;
 // A field holds whatever a drop put there; the text keeps it, a code for each byte but digits and
 // signs.
 TEST_F(SavedGame, AFieldKeepsAnyTextItHolds) {
-    sheet.BetAmt2.edit(std::string("1 O\n%\xff", 6));
+    field(sheet, "BetAmt2").edit(std::string("1 O\n%\xff", 6));
     const std::string text = saveGame(sheet);
     EXPECT_NE(text.find("\nBetAmt2 2000 1 1:1%20%4F%0A%25%FF\n"), std::string::npos) << text;
     ScriptedPlatform other;
     Tsheet loaded{other};
     ASSERT_TRUE(loadGame(loaded, text));
-    EXPECT_EQ(loaded.BetAmt2.text(), sheet.BetAmt2.text());
+    EXPECT_EQ(loaded.state().entry.BetAmt2.text(), sheet.state().entry.BetAmt2.text());
 }
 
 // A negative amount being typed in one field lifts the bound of the next amount entered beyond the
 // money; the money stays safe, as the player's own input is held to what is left.
 TEST_F(SavedGame, AnAmountsBoundBeyondTheMoneyIsKept) {
-    sheet.BetAmt1.focusIn();
-    sheet.BetAmt1.edit("-2147483648");
-    sheet.BetAmt2.focusIn();
+    field(sheet, "BetAmt1").focusIn();
+    field(sheet, "BetAmt1").edit("-2147483648");
+    field(sheet, "BetAmt2").focusIn();
     const std::string text = saveGame(sheet);
     EXPECT_NE(text.find("\nBetAmt2 2147485628 1 1:10\n"), std::string::npos) << text;  // 1990 + 2^31 - 10
     ScriptedPlatform other;
     Tsheet loaded{other};
     ASSERT_TRUE(loadGame(loaded, text)) << text;
-    EXPECT_EQ(loaded.BetAmt2.upper(), 2147485628);
+    EXPECT_EQ(loaded.state().entry.BetAmt2.upper(), 2147485628);
 }
 
 // A new game keeps the record of the player's last round, which may be from a Big Bucks game.

@@ -5,6 +5,7 @@
 
 #include "bet_rules.h"
 #include "new_game.h"
+#include "state_table.h"
 
 namespace pilvo::testing {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(Settlement, EachDrawGivesItsFaceUnlessItIsTheOldOne) {
         from(sheet).faces(1, c.old, 1).applyTo(sheet);
         platform.queue({c.draw});
         sheet.ThrowDie(2);
-        EXPECT_EQ(sheet.Dice2.face, c.face) << "old " << c.old << " draw " << c.draw;
+        EXPECT_EQ(shown(sheet).dice[1].face, c.face) << "old " << c.old << " draw " << c.draw;
         EXPECT_EQ(sheet.state().face(2), c.face);
         EXPECT_EQ(platform.asked.back(), 6);
     }
@@ -68,20 +69,25 @@ TEST_F(Settlement, BossEffectsOnTheOpeningBets) {
 
 TEST_F(Settlement, HalvingAndQuarteringTruncateTowardZero) {
     // Single-die kind 9 on an absent value loses exactly the amount: the sum is -7 or -1.
-    for (int c = 1; c <= 3; ++c) sheet.betAmount(c).setValue(1);
     sheet.pickBet(1, 9);
-    sheet.Value1.setValue(12);
-    sheet.BetAmt1.setValue(5);
     sheet.pickBet(2, 9);
-    sheet.Value2.setValue(6);
+    enter(sheet, [](BetEntry& e) {
+        e.BetAmt1.setValue(5);
+        e.BetAmt2.setValue(1);
+        e.BetAmt3.setValue(1);
+        e.Value1.setValue(12);
+        e.Value2.setValue(6);
+    });
     sheet.pickBet(3, 9);  // expected (1, 1)
     EXPECT_EQ(sheet.GetPayoff(3, 2, 4), -7);
     EXPECT_EQ(sheet.GetPayoff(1, 2, 4), -3);
     EXPECT_EQ(sheet.GetPayoff(5, 2, 4), -5);
-    sheet.BetAmt1.setValue(1);
+    enter(sheet, [&](BetEntry& e) { e.BetAmt1.setValue(1); });
     from(sheet).rate(3, 9, 100).applyTo(sheet);
-    sheet.Value3a.setValue(2);
-    sheet.Value3b.setValue(4);  // -1 - 1 + 1
+    enter(sheet, [](BetEntry& e) {
+        e.Value3a.setValue(2);
+        e.Value3b.setValue(4);  // -1 - 1 + 1
+    });
     EXPECT_EQ(sheet.GetPayoff(1, 2, 4), 0);
 }
 
@@ -130,7 +136,7 @@ TEST_F(Settlement, BossSixRethrowsTheNormalDiceAndSaysSo) {
         from(s).faces(c.faces[0], c.faces[1], c.faces[2]).thrown(Phase::Chosen, c.bossDie).applyTo(s);
         scripted.queue({c.draws[0], c.draws[1]});
         s.CalculatePayoff();
-        const std::array<int, 3> after{s.Dice1.face, s.Dice2.face, s.Dice3.face};
+        const std::array<int, 3> after{shown(s).dice[0].face, shown(s).dice[1].face, shown(s).dice[2].face};
         EXPECT_EQ(after, c.after) << "boss die " << c.bossDie;
         const int a = c.bossDie == 1 ? after[1] : after[0];
         const int b = c.bossDie == 3 ? after[1] : after[2];

@@ -2,6 +2,9 @@
 // at any moment of a game. Each returns the first rule broken, or an empty text.
 #include "invariants.h"
 
+#include "player_input.h"
+#include "sheet_view.h"
+
 #include "stakes.h"
 #include "state_table.h"
 
@@ -41,25 +44,25 @@ void checkRates(Rules& r, const GameState& s) {
 
 void checkLabels(Rules& r, const Tsheet& sheet) {
     const GameState& s = sheet.state();
-    r.require(sheet.lbank.caption == "Bank: $" + std::to_string(s.bank), "the bank label shows the bank");
-    r.require(sheet.lprevious.caption == "Previous Round: $" + std::to_string(s.previousRound),
+    const SheetView v = viewOf(s);
+    r.require(v.labels[labelIndex("lbank")].caption == "Bank: $" + std::to_string(s.bank), "the bank label shows the bank");
+    r.require(v.labels[labelIndex("lprevious")].caption == "Previous Round: $" + std::to_string(s.previousRound),
               "the previous-round label shows the money before the last settlement");
-    r.require(sheet.lcurrent.caption == "Current Round: $" + std::to_string(s.currentRound),
+    r.require(v.labels[labelIndex("lcurrent")].caption == "Current Round: $" + std::to_string(s.currentRound),
               "the current-round label shows the player's money");
-    r.require(sheet.lround.caption == "Round: " + std::to_string(s.roundNo + 1), "the round label counts from 1");
+    r.require(v.labels[labelIndex("lround")].caption == "Round: " + std::to_string(s.roundNo + 1), "the round label counts from 1");
 }
 
 void checkLevelMarks(Rules& r, const Tsheet& sheet) {
     const std::uint8_t level = sheet.state().level;
     r.require(level < kLevels, "the level is one of the three");
-    r.require(sheet.LittleGame1.checked == (level == 0) && sheet.Intermediate1.checked == (level == 1) &&
-                  sheet.BigBucks1.checked == (level == 2),
+    const auto& marks = viewOf(sheet.state()).levels;
+    r.require(marks[0].checked == (level == 0) && marks[1].checked == (level == 1) && marks[2].checked == (level == 2),
               "exactly the current level's menu item is checked");
 }
 
 void checkBetEntry(Rules& r, const Tsheet& s) {
-    for (int c = 1; c <= kCategories; ++c) {
-        const ListModel& list = s.betList(c);
+    for (const ListModel& list : viewOf(s.state()).lists) {
         r.require(list.items.size() == kKinds && list.selected >= 0 && list.selected < kKinds,
                   "every list holds the ten kinds and selects one");
     }
@@ -69,9 +72,10 @@ void checkBetEntry(Rules& r, const Tsheet& s) {
 // every field a bet reads.
 void checkStakes(Rules& r, const Tsheet& s) {
     r.require(stakesWithinMoney(s), "a throw stakes at least 1 on each bet and no more than the money");
-    const SpinField* expected[][2] = {{&s.Value1, nullptr}, {&s.Value2, nullptr}, {&s.Value3a, &s.Value3b}};
+    const BetEntry& e = s.state().entry;
+    const SpinField* expected[][2] = {{&e.Value1, nullptr}, {&e.Value2, nullptr}, {&e.Value3a, &e.Value3b}};
     for (int c = 1; c <= kCategories; ++c) {
-        if (s.betList(c).selected != 9) continue;
+        if (e.kind(c) != 9) continue;
         for (const SpinField* v : expected[c - 1]) {
             r.require(v == nullptr || (v->value() >= v->lower() && v->value() <= v->upper()),
                       "a thrown bet reads its expected values within their bounds");
@@ -82,8 +86,9 @@ void checkStakes(Rules& r, const Tsheet& s) {
 void checkRound(Rules& r, const Tsheet& s) {
     r.require(roundState(s) != RoundState::None, "the controls show a row of the round-state table");
     if (!s.state().thrown()) return;
-    r.require(s.state().phase != Phase::AllAlike || facesAlike(s), "all alike: the faces are alike");
-    r.require(s.state().phase == Phase::AllAlike || !facesAlike(s), "alike faces leave no boss to choose");
+    const SheetView v = viewOf(s.state());
+    r.require(s.state().phase != Phase::AllAlike || facesAlike(v), "all alike: the faces are alike");
+    r.require(s.state().phase == Phase::AllAlike || !facesAlike(v), "alike faces leave no boss to choose");
     const Phase phase = s.state().phase;
     r.require(phase != Phase::HouseChosen || s.state().houseTurn, "the house chooses only in its turn");
     r.require((phase != Phase::Choosing && phase != Phase::Chosen) || !s.state().houseTurn,
@@ -121,21 +126,22 @@ std::string brokenNewGame(const Tsheet& sheet) {
 
 std::string describe(const Tsheet& sheet) {
     const GameState& s = sheet.state();
+    const SheetView v = viewOf(s);
+    const BetEntry& e = s.entry;
     std::string d = std::to_string(s.bank) + ' ' + std::to_string(s.previousRound) + ' ' +
                     std::to_string(s.currentRound) + ' ' + std::to_string(s.roundNo) + ' ' +
                     std::to_string(s.mood) + ' ' + std::to_string(s.level) + (s.houseTurn ? " H" : " P") +
-                    (s.thrown() ? " T " : " - ") + sheet.Button1.caption + (sheet.Button1.enabled ? "+" : "-") +
-                    '|' + sheet.Stat.text + '|';
-    for (int n = 1; n <= 3; ++n) {
-        const DieModel& die = sheet.die(n);
+                    (s.thrown() ? " T " : " - ") + v.button.caption + (v.button.enabled ? "+" : "-") +
+                    '|' + v.status + '|';
+    for (const DieModel& die : v.dice) {
         d += std::to_string(die.face) + (die.isBoss() ? "b" : "g") + (die.enabled ? "+" : "-");
     }
     for (int c = 1; c <= kCategories; ++c) {
-        d += ' ' + std::to_string(sheet.betList(c).selected) + ':' + sheet.betAmount(c).text();
+        d += ' ' + std::to_string(e.kind(c)) + ':' + e.amount(c).text();
         for (std::int32_t rate : s.rates[static_cast<std::size_t>(c - 1)]) d += ',' + std::to_string(rate);
     }
-    for (const SpinField* v : {&sheet.Value1, &sheet.Value2, &sheet.Value3a, &sheet.Value3b}) {
-        d += ' ' + v->text() + (v->enabled ? "+" : "-") + (v->visible ? "v" : "h");
+    for (const SpinField* f : {&e.Value1, &e.Value2, &e.Value3a, &e.Value3b}) {
+        d += ' ' + f->text() + (f->enabled ? "+" : "-") + (f->visible ? "v" : "h");
     }
     return d;
 }

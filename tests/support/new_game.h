@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "field_input.h"
 #include "scripted_platform.h"
+#include "sheet_view.h"
+#include "state_builder.h"
 
 namespace pilvo::testing {
 
@@ -11,13 +14,20 @@ class NewGame : public ::testing::Test {
 protected:
     NewGame() { sheet.FormShow(); }
 
-    // Sets every bet of the round: kinds and amounts by category.
+    // Sets every bet of the round: kinds and amounts by category; a round already thrown stands
+    // on them.
     void bet(std::array<int, 3> kinds, std::array<SpinField::Value, 3> amounts) {
+        GameState s = sheet.state();
         for (int c = 1; c <= 3; ++c) {
-            sheet.betList(c).select(kinds[c - 1]);
-            sheet.betAmount(c).setValue(amounts[c - 1]);
+            s.entry.kind(c) = kinds[c - 1];
+            s.entry.amount(c).setValue(amounts[c - 1]);
         }
+        s.staked.reset();
+        sheet.resume(s);
     }
+
+    SheetView view() const { return viewOf(sheet.state()); }
+    const BetEntry& entry() const { return sheet.state().entry; }
 
     ScriptedPlatform platform;
     Tsheet sheet{platform};

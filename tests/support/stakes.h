@@ -6,12 +6,13 @@
 namespace pilvo::testing {
 
 inline Money totalStake(const Tsheet& s) {
-    return s.BetAmt1.value() + s.BetAmt2.value() + s.BetAmt3.value();
+    const BetEntry& e = s.state().entry;
+    return e.BetAmt1.value() + e.BetAmt2.value() + e.BetAmt3.value();
 }
 
 inline bool stakesWithinMoney(const Tsheet& s) {
     for (int c = 1; c <= kCategories; ++c) {
-        if (s.betAmount(c).value() < 1) return false;
+        if (s.state().entry.amount(c).value() < 1) return false;
     }
     return totalStake(s) <= s.state().currentRound;
 }

@@ -9,6 +9,14 @@
 
 namespace pilvo::testing {
 
+// Changes the bets as entered, as a test sets a game up, without the player's input and its events.
+template <typename Change>
+void enter(Tsheet& sheet, Change change) {
+    GameState s = sheet.state();
+    change(s.entry);
+    sheet.resume(s);
+}
+
 class StateBuilder {
 public:
     explicit StateBuilder(GameState from) : s_(from) {}

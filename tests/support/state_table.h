@@ -5,89 +5,101 @@
 #include <string>
 
 #include "sheet_rules.h"
+#include "sheet_view.h"
 
 namespace pilvo::testing {
 
+// What the window shows of the sheet now.
+inline SheetView shown(const Tsheet& s) { return viewOf(s.state()); }
+
 enum class RoundState { Betting, Choosing, Chosen, HouseChosen, AllAlike, None };
 
-inline int bossCount(const Tsheet& s) {
+inline int bossCount(const SheetView& v) {
     int count = 0;
-    for (int n = 1; n <= 3; ++n) count += s.die(n).isBoss() ? 1 : 0;
+    for (const DieModel& die : v.dice) count += die.isBoss() ? 1 : 0;
     return count;
 }
 
-inline bool diceEnabled(const Tsheet& s, bool enabled) {
-    for (int n = 1; n <= 3; ++n) {
-        if (s.die(n).enabled != enabled) return false;
+inline bool diceEnabled(const SheetView& v, bool enabled) {
+    for (const DieModel& die : v.dice) {
+        if (die.enabled != enabled) return false;
     }
     return true;
 }
 
-inline bool betControlsEnabled(const Tsheet& s, bool enabled) {
-    return s.Bet1.enabled == enabled && s.Bet2.enabled == enabled && s.Bet3.enabled == enabled &&
-           s.BetAmt1.enabled == enabled && s.BetAmt2.enabled == enabled && s.BetAmt3.enabled == enabled;
+// The lists and the amounts (the first three fields).
+inline bool betControlsEnabled(const SheetView& v, bool enabled) {
+    for (std::size_t c = 0; c < 3; ++c) {
+        if (v.lists[c].enabled != enabled || v.fields[c].enabled != enabled) return false;
+    }
+    return true;
 }
 
-inline bool expectedValuesDisabled(const Tsheet& s) {
-    return !s.Value1.enabled && !s.Value2.enabled && !s.Value3a.enabled && !s.Value3b.enabled;
+inline bool expectedValuesDisabled(const SheetView& v) {
+    for (std::size_t i = 3; i < v.fields.size(); ++i) {
+        if (v.fields[i].enabled) return false;
+    }
+    return true;
 }
 
-inline bool facesAlike(const Tsheet& s) {
-    return s.Dice1.face == s.Dice2.face && s.Dice2.face == s.Dice3.face;
+inline bool facesAlike(const SheetView& v) {
+    return v.dice[0].face == v.dice[1].face && v.dice[1].face == v.dice[2].face;
 }
 
 // The first die in window order that is the boss, or none.
-inline const DieModel* bossDie(const Tsheet& s) {
-    for (int n = 1; n <= 3; ++n) {
-        if (s.die(n).isBoss()) return &s.die(n);
+inline const DieModel* bossDie(const SheetView& v) {
+    for (const DieModel& die : v.dice) {
+        if (die.isBoss()) return &die;
     }
     return nullptr;
 }
 
-inline bool showsBossEffect(const Tsheet& s) {
-    const DieModel* boss = bossDie(s);
-    return boss != nullptr &&
-           s.Stat.text == std::string(kBossTexts[static_cast<std::size_t>(boss->face - 1)]) + kPressOk;
+inline bool showsBossEffect(const SheetView& v) {
+    const DieModel* boss = bossDie(v);
+    return boss != nullptr && v.status == std::string(kBossTexts[static_cast<std::size_t>(boss->face - 1)]) + kPressOk;
 }
 
 // Every die shows the face the state holds.
-inline bool diceShowTheFaces(const Tsheet& s) {
+inline bool diceShowTheFaces(const SheetView& v, const GameState& s) {
     for (int n = 1; n <= 3; ++n) {
-        if (s.die(n).face != s.state().face(n)) return false;
+        if (v.dice[static_cast<std::size_t>(n - 1)].face != s.face(n)) return false;
     }
     return true;
 }
 
 // The row of the table for the sheet's phase, when its controls show exactly that row.
-inline RoundState roundState(const Tsheet& s) {
-    if (!diceShowTheFaces(s)) return RoundState::None;
-    const bool thrownRow = s.state().thrown() && s.Button1.caption == kOkCaption &&
-                           betControlsEnabled(s, false) && expectedValuesDisabled(s);
-    switch (s.state().phase) {
+inline RoundState roundState(const Tsheet& sheet) {
+    const GameState& s = sheet.state();
+    const SheetView v = viewOf(s);
+    if (!diceShowTheFaces(v, s)) return RoundState::None;
+    const ButtonModel& button = v.button;
+    const bool thrownRow =
+        s.thrown() && button.caption == kOkCaption && betControlsEnabled(v, false) && expectedValuesDisabled(v);
+    switch (s.phase) {
         case Phase::Betting: {
-            const bool betting = !s.state().thrown() && s.Button1.caption == kThrowCaption &&
-                                 s.Button1.enabled && diceEnabled(s, true) && bossCount(s) == 0 &&
-                                 betControlsEnabled(s, true) && s.Stat.text == kPlaceBets;
+            const bool betting = !s.thrown() && button.caption == kThrowCaption && button.enabled &&
+                                 diceEnabled(v, true) && bossCount(v) == 0 && betControlsEnabled(v, true) &&
+                                 v.status == kPlaceBets;
             return betting ? RoundState::Betting : RoundState::None;
         }
         case Phase::Choosing: {
-            const bool choosing = thrownRow && !s.Button1.enabled && diceEnabled(s, true) &&
-                                  bossCount(s) == 0 && s.Stat.text == kChooseBoss;
+            const bool choosing = thrownRow && !button.enabled && diceEnabled(v, true) && bossCount(v) == 0 &&
+                                  v.status == kChooseBoss;
             return choosing ? RoundState::Choosing : RoundState::None;
         }
         case Phase::Chosen: {
-            const bool chosen = thrownRow && s.Button1.enabled && diceEnabled(s, true) &&
-                                bossCount(s) == 1 && showsBossEffect(s);
+            const bool chosen =
+                thrownRow && button.enabled && diceEnabled(v, true) && bossCount(v) == 1 && showsBossEffect(v);
             return chosen ? RoundState::Chosen : RoundState::None;
         }
         case Phase::HouseChosen: {
-            const bool house = thrownRow && s.Button1.enabled && diceEnabled(s, false) &&
-                               bossCount(s) == 1 && showsBossEffect(s);
+            const bool house =
+                thrownRow && button.enabled && diceEnabled(v, false) && bossCount(v) == 1 && showsBossEffect(v);
             return house ? RoundState::HouseChosen : RoundState::None;
         }
         case Phase::AllAlike: {
-            const bool alike = thrownRow && s.Button1.enabled && diceEnabled(s, false) &&
-                               bossCount(s) == 0 && facesAlike(s) && s.Stat.text == kAllAlike;
+            const bool alike = thrownRow && button.enabled && diceEnabled(v, false) && bossCount(v) == 0 &&
+                               facesAlike(v) && v.status == kAllAlike;
             return alike ? RoundState::AllAlike : RoundState::None;
         }
         default:

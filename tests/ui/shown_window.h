@@ -6,6 +6,7 @@
 
 #include "main_window.h"
 #include "scripted_platform.h"
+#include "state_builder.h"
 
 namespace pilvo::testing {
 
@@ -20,6 +21,9 @@ struct ShownWindow {
         window.activateWindow();
         QTEST_ASSERT(QTest::qWaitForWindowActive(&window));
     }
+
+    const BetEntry& entry() const { return sheet.state().entry; }
+    SheetView view() const { return viewOf(sheet.state()); }
 
     template <typename W = QWidget>
     W* control(const QString& name) const {

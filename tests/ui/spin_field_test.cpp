@@ -74,7 +74,7 @@ void SpinFieldTest::typedAmountIsBoundOnLeaving() {
     ShownWindow::tab();
     QVERIFY(!field->hasFocus());
     QCOMPARE(field->text(), afterLeaving);
-    QCOMPARE(w.sheet.BetAmt1.value(), reads);
+    QCOMPARE(w.entry().BetAmt1.value(), reads);
 }
 
 void SpinFieldTest::typing_data() {
@@ -98,7 +98,7 @@ void SpinFieldTest::typing() {
     field->editor()->end(false);
     QTest::keyClick(field->editor(), key.toLatin1());
     QCOMPARE(field->text(), text);
-    QCOMPARE(w.sheet.BetAmt3.text(), text.toStdString());
+    QCOMPARE(w.entry().BetAmt3.text(), text.toStdString());
 }
 
 // Entered: whether BetAmt2 was entered (and left) first, which gives it the bound of the money the
@@ -126,7 +126,7 @@ void SpinFieldTest::buttonsStepWithoutTakingFocus() {
         field->setFocus(Qt::TabFocusReason);
         w.control("Bet1")->setFocus(Qt::TabFocusReason);
     }
-    w.sheet.BetAmt2.setValue(start);
+    pilvo::testing::enter(w.sheet, [start](pilvo::BetEntry& e) { e.BetAmt2.setValue(start); });
     w.window.refresh();
     QVERIFY(w.control("Bet1")->hasFocus());
     QStringList shown;
@@ -136,7 +136,7 @@ void SpinFieldTest::buttonsStepWithoutTakingFocus() {
     }
     QCOMPARE(shown, steps);
     QVERIFY(w.control("Bet1")->hasFocus());
-    QVERIFY(!w.sheet.BetAmt2.focused());
+    QVERIFY(!w.entry().BetAmt2.focused());
     QTest::mouseClick(field, Qt::LeftButton, {}, arrow(field, Qt::DownArrow));
     QCOMPARE(field->text().toInt(), steps.last().toInt() - 10);
 }
@@ -229,7 +229,7 @@ void SpinFieldTest::keyboardFocusSelectsAll() {
     QVERIFY(field->hasFocus());
     QCOMPARE(field->editor()->selectedText(), selected);
     // Either way the focus bounded the amount by the money left.
-    QCOMPARE(w.sheet.BetAmt2.upper(), 1970);
+    QCOMPARE(w.entry().BetAmt2.upper(), 1970);
 }
 
 // Opening a menu passes the focus only for a while: the field is neither left nor entered again.
@@ -241,7 +241,7 @@ void SpinFieldTest::menuDoesNotLeaveTheField() {
     QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(field->editor(), &out);
     QCOMPARE(field->text(), QStringLiteral("5000"));
-    QVERIFY(w.sheet.BetAmt1.focused());
+    QVERIFY(w.entry().BetAmt1.focused());
 }
 
 void SpinFieldTest::dropsAreRefused_data() {
@@ -266,7 +266,7 @@ void SpinFieldTest::dropsAreRefused() {
     QApplication::sendEvent(field->editor(), &drop);
     QVERIFY(!drop.isAccepted());
     QCOMPARE(field->text(), QStringLiteral("10"));
-    QCOMPARE(w.sheet.BetAmt1.text(), std::string("10"));
+    QCOMPARE(w.entry().BetAmt1.text(), std::string("10"));
     QVERIFY(!field->editor()->acceptDrops());
 }
 
@@ -375,7 +375,7 @@ void SpinFieldTest::pastedText() {
     QApplication::clipboard()->setText(pasted);
     field->editor()->paste();
     QCOMPARE(field->text(), text);
-    QCOMPARE(w.sheet.BetAmt3.text(), text.toStdString());
+    QCOMPARE(w.entry().BetAmt3.text(), text.toStdString());
 }
 
 QTEST_MAIN(SpinFieldTest)

@@ -234,12 +234,12 @@ void WindowTest::keyboardThrowCommitsPendingEdit() {
     ShownWindow::tab();
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("BetAmt1"));
     QTest::keyClicks(QApplication::focusWidget(), "5000");
-    QCOMPARE(w.sheet.BetAmt1.text(), std::string("5000"));
+    QCOMPARE(w.entry().BetAmt1.text(), std::string("5000"));
     pilvo::testing::queueFaces(w.platform, {2, 3, 4});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
     QTRY_VERIFY(w.sheet.state().thrown());
     // The edit was committed against the money left (1990 - 10 - 10) before the throw.
-    QCOMPARE(w.sheet.BetAmt1.text(), std::string("1970"));
+    QCOMPARE(w.entry().BetAmt1.text(), std::string("1970"));
     QCOMPARE(w.control<SpinFieldWidget>("BetAmt1")->text(), QStringLiteral("1970"));
     QCOMPARE(w.control<QPushButton>("Button1")->text(), QStringLiteral("Ok"));
 }
@@ -250,9 +250,9 @@ void WindowTest::numberKeysChooseTheBoss() {
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
     QCOMPARE(w.control<StatusLine>("Stat")->text(), QString::fromLatin1(pilvo::kChooseBoss));
     QTest::keyClick(&w.window, Qt::Key_2);
-    QVERIFY(w.sheet.Dice2.isBoss());
+    QVERIFY(w.view().dice[1].isBoss());
     QTest::keyClick(&w.window, Qt::Key_3);
-    QVERIFY(w.sheet.Dice3.isBoss() && !w.sheet.Dice2.isBoss());
+    QVERIFY(w.view().dice[2].isBoss() && !w.view().dice[1].isBoss());
     QVERIFY(w.control<DieWidget>("Dice3")->isBoss());
     QVERIFY(w.control("Button1")->isEnabled());
     QVERIFY(!w.control("Dice3")->hasFocus());
@@ -266,12 +266,12 @@ void WindowTest::keyboardRoundEntersNoField() {
     QTest::keyClick(w.control("Bet1"), Qt::Key_T, Qt::AltModifier);
     QTRY_VERIFY(w.sheet.state().thrown());
     for (int c = 1; c <= 3; ++c) {
-        QCOMPARE(w.sheet.betAmount(c).upper(), 2000);
-        QVERIFY(!w.sheet.betAmount(c).focused());
+        QCOMPARE(w.entry().amount(c).upper(), 2000);
+        QVERIFY(!w.entry().amount(c).focused());
     }
     QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isEnabled());
     QTest::keyClick(&w.window, Qt::Key_2);
-    QVERIFY(w.sheet.Dice2.isBoss());
+    QVERIFY(w.view().dice[1].isBoss());
     // The button opened again with nothing focused, so it took the focus.
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -359,7 +359,7 @@ void WindowTest::numberKeysTypeWhileBetting() {
     w.control("BetAmt2")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
     QCOMPARE(w.control<SpinFieldWidget>("BetAmt2")->text(), QStringLiteral("1"));
-    QVERIFY(!w.sheet.Dice1.isBoss());
+    QVERIFY(!w.view().dice[0].isBoss());
 }
 
 // Lists speak their entry as their name on some desktops, and not at all on others: their
@@ -460,7 +460,9 @@ void WindowTest::roundIsToldOnTheStatusLine() {
                                  pilvo::kPlaceBets}));
     QCOMPARE(status->text(), QString::fromLatin1(pilvo::kPlaceBets));
     // A new text with nothing to report is heard as it is shown.
-    w.sheet.Stat.text = "Place Bets";
+    pilvo::GameState opened = w.sheet.state();
+    opened.phase = pilvo::Phase::Opened;  // whose status line reads "Place Bets"
+    w.sheet.resume(opened);
     w.window.refresh();
     QCOMPARE(spoken(), QStringLiteral("Place Bets"));
 }

@@ -50,7 +50,7 @@ std::string state(bool enabled, bool visible) {
 void printWindow(const pilvo::SheetView& s) {
     for (std::size_t i = 0; i < s.labels.size(); ++i) {
         const pilvo::LabelModel& label = s.labels[i];
-        std::cout << pilvo::kLabels[i].first << ": " << label.caption << state(label.enabled, label.visible) << "\n";
+        std::cout << pilvo::kLabels[i] << ": " << label.caption << state(label.enabled, label.visible) << "\n";
     }
     for (std::size_t n = 0; n < s.dice.size(); ++n) {
         const pilvo::DieModel& die = s.dice[n];
@@ -104,7 +104,7 @@ private:
     // A field that closes loses the focus, as the window parks it elsewhere.
     void parkFocus() {
         if (focused_.empty()) return;
-        const pilvo::SpinField& field = *pilvo::spinFieldNamed(door_.sheet(), focused_);
+        const pilvo::SpinField& field = door_.sheet().state().entry.*(*pilvo::spinFieldNamed(focused_));
         if (!field.enabled || !field.visible) leaveField();
     }
     bool pick(const std::string& list, const std::string& entry) {
@@ -115,7 +115,7 @@ private:
         return true;
     }
     bool type(const std::string& name, const std::string& text) {
-        if (!pilvo::spinFieldNamed(door_.sheet(), name)) return false;
+        if (!pilvo::spinFieldNamed(name)) return false;
         if (focused_ != name) {
             leaveField();
             focused_ = name;
@@ -139,7 +139,7 @@ private:
             return true;
         }
         const auto dash = target.rfind('-');
-        if (dash == std::string::npos || !pilvo::spinFieldNamed(door_.sheet(), target.substr(0, dash))) return false;
+        if (dash == std::string::npos || !pilvo::spinFieldNamed(target.substr(0, dash))) return false;
         const std::string arrow = target.substr(dash + 1);
         if (arrow != "up" && arrow != "down") return false;
         send(arrow == "up" ? PlayerInput::Kind::StepUp : PlayerInput::Kind::StepDown, target.substr(0, dash));
@@ -147,11 +147,11 @@ private:
     }
     bool key(const std::string& key) {
         if (key == "alt+t") {
-            if (pilvo::viewOf(door_.sheet()).button.caption.find("&T") != std::string::npos) pressButton();
+            if (pilvo::viewOf(door_.sheet().state()).button.caption.find("&T") != std::string::npos) pressButton();
             return true;
         }
         if (key == "1" || key == "2" || key == "3") {
-            if (pilvo::viewOf(door_.sheet()).bossKeys) send(PlayerInput::Kind::Die, {}, key[0] - '0');
+            if (pilvo::viewOf(door_.sheet().state()).bossKeys) send(PlayerInput::Kind::Die, {}, key[0] - '0');
             return true;
         }
         if ((key == "up" || key == "down") && !focused_.empty()) {
