@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "menu_table.h"
 #include "round_report.h"
+#include "window_table.h"
 #include "saved_game.h"
 
 namespace pilvo {
@@ -19,6 +21,8 @@ Outcome GameDoor::play(const PlayerInput& move) {
     outcome.steps = std::exchange(held_, {});
     outcome.steps.push_back({view(), {}});
     outcome.quits = quits_;
+    const bool newGame = move.kind == PlayerInput::Kind::Show || (move.kind == PlayerInput::Kind::Menu && startsGame(move.name));
+    if (outcome.accepted && newGame) outcome.focus = kTabOrder[0];
     return outcome;
 }
 

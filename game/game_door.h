@@ -27,6 +27,9 @@ struct Outcome {
     bool accepted = true;  // false for a move naming nothing the game has, which changes nothing
     std::vector<Step> steps;
     bool quits = false;  // the program ends once the player has closed the messages
+    // The control the move puts the focus on once its steps are shown, empty for none: the first
+    // in the tab order when the window first shows and when a new game starts from the menu.
+    std::string focus;
 };
 
 class GameDoor {

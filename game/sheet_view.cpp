@@ -63,6 +63,7 @@ SheetView viewOf(const GameState& s) {
     view.levels = {CheckItemModel{"&Small Change", s.markedLevel == 0}, CheckItemModel{"&Intermediate", s.markedLevel == 1},
                    CheckItemModel{"&Big Bucks", s.markedLevel == 2}};
     view.bossKeys = round.bossKeys;
+    if (round.buttonEnabled) view.focusRefuge = "Button1";
     return view;
 }
 

@@ -32,6 +32,9 @@ struct SheetView {
     std::string status;
     std::array<CheckItemModel, 3> levels;  // LittleGame1, Intermediate1, BigBucks1
     bool bossKeys = false;
+    // Where the focus goes when the control holding it closes, and when the button opens while no
+    // open control holds it: the button while it is enabled; empty for nowhere.
+    std::string focusRefuge;
     std::string report;  // the round since the view before, in words; empty in viewOf()
 
     friend bool operator==(const SheetView&, const SheetView&) = default;

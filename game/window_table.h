@@ -46,6 +46,12 @@ inline constexpr std::array<ControlPlace, 26> kControlPlaces{{
     {"Stat", 0, 343, 526, 19, {}},
 }};
 
+// The order Tab visits the controls in, the first row's amount last after the button. The first
+// takes the focus when the window opens and when a new game starts from the menu.
+inline constexpr std::array<std::string_view, 11> kTabOrder{
+    "Bet1", "Value1", "Bet2", "Value2", "BetAmt2", "Bet3", "Value3a", "Value3b", "BetAmt3", "Button1", "BetAmt1",
+};
+
 struct FieldName {
     std::string_view field;
     std::string_view label;   // the label whose caption, trimmed, starts the name

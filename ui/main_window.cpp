@@ -107,14 +107,6 @@ MainWindow::MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget
     const char* const levels[] = {"LittleGame1", "Intermediate1", "BigBucks1"};
     for (std::size_t i = 0; i < levels_.size(); ++i)
         levels_[i] = menuBar()->findChild<QAction*>(QLatin1String(levels[i]));
-    // A new game from the menu starts, as the window does, with the focus on the first list.
-    for (const pilvo::Menu& menu : pilvo::kMenus) {
-        for (const pilvo::MenuItem& item : menu.items) {
-            if (!item.startsGame) continue;
-            connect(menuBar()->findChild<QAction*>(qs(item.name)), &QAction::triggered, this,
-                    [this] { lists_[0]->setFocus(Qt::OtherFocusReason); });
-        }
-    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     refresh();
 }
@@ -179,18 +171,16 @@ void MainWindow::buildDiceKeys() {
     }
 }
 
-// Tab visits the first row's amount last, after the button.
 void MainWindow::buildTabOrder() {
-    const char* const order[] = {"Bet1",    "Value1",  "Bet2",    "Value2",  "BetAmt2", "Bet3",
-                                 "Value3a", "Value3b", "BetAmt3", "Button1", "BetAmt1"};
     QWidget* previous = nullptr;
-    for (const char* name : order) {
-        auto* widget = centralWidget()->findChild<QWidget*>(QLatin1String(name));
+    for (const std::string_view name : pilvo::kTabOrder) {
+        QWidget* widget = control(name);
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-    lists_[0]->setFocus(Qt::OtherFocusReason);
 }
+
+QWidget* MainWindow::control(std::string_view name) const { return centralWidget()->findChild<QWidget*>(qs(name)); }
 
 // Each list and expected-value field is labelled by the text beside it, for assistive technology.
 void MainWindow::buildLabelBuddies() {
@@ -231,6 +221,7 @@ void MainWindow::play(const pilvo::PlayerInput& move) {
         draw(step.view, step.message.empty());
         if (!step.message.empty()) platform_.ShowMessage(step.message);
     }
+    if (!outcome.focus.empty()) control(outcome.focus)->setFocus(Qt::OtherFocusReason);
     if (outcome.quits) platform_.Terminate();
 }
 
@@ -282,8 +273,8 @@ void MainWindow::tellScreenReaders(const QString& report, bool captionChanged) {
 bool MainWindow::focusButtonWhenNothingHasFocus(const pilvo::SheetView& view) {
     const QWidget* focused = focusWidget();
     const bool open = focused && focused->isEnabled() && focused->isVisibleTo(this);
-    if (!view.button.enabled || open) return false;
-    button_->setFocus(Qt::OtherFocusReason);
+    if (view.focusRefuge.empty() || open) return false;
+    control(view.focusRefuge)->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -301,16 +292,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Qt hands the focus on when its control is disabled or hidden, which could enter an amount field
-// and raise its focus event, a rule the player never asked for. Instead the focus goes to the
-// button when the button stays enabled, and nowhere otherwise.
+// and raise its focus event, a rule the player never asked for. Instead the focus goes where the
+// view says.
 void MainWindow::parkFocusBeforeClosing(const pilvo::SheetView& view) {
-    QWidget* control = QApplication::focusWidget();
-    while (control && control->parentWidget() != centralWidget()) control = control->parentWidget();
-    if (!control || staysOpen(control, view)) return;
-    if (view.button.enabled)
-        button_->setFocus(Qt::OtherFocusReason);
-    else
+    QWidget* focused = QApplication::focusWidget();
+    while (focused && focused->parentWidget() != centralWidget()) focused = focused->parentWidget();
+    if (!focused || staysOpen(focused, view)) return;
+    if (view.focusRefuge.empty())
         QApplication::focusWidget()->clearFocus();
+    else
+        control(view.focusRefuge)->setFocus(Qt::OtherFocusReason);
 }
 
 bool MainWindow::staysOpen(QWidget* control, const pilvo::SheetView& view) const {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
     void buildButtonAndStatus(QWidget* client);
     void buildDiceKeys();
     void buildTabOrder();
+    QWidget* control(std::string_view name) const;
     void buildLabelBuddies();
     void nameFields();
     void centreOnScreen();

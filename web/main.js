@@ -35,7 +35,7 @@ function queue(what, work) {
 // what just happened in the round told in the box (the page behind a modal box says nothing),
 // then the game after the move. The game after the move is kept at once, with the messages the
 // player has still to close.
-async function showSteps({ steps, quits }) {
+async function showSteps({ steps, quits, focus }) {
   const messages = steps.filter((step) => step.message).map((step) => step.message);
   keepGame(messages);
   for (const step of steps) {
@@ -49,6 +49,7 @@ async function showSteps({ steps, quits }) {
     messages.shift();
     keepGame(messages);
   }
+  if (focus && !ended) gameWindow.focusOn(focus);
   if (quits) terminate();
 }
 
@@ -117,16 +118,6 @@ function isMessageOpen() {
 
 async function showMessage(text, report) {
   return (await loadDialogs()).showMessage(text, report);
-}
-
-let newGameItems = new Set();
-
-// A new game from the menu starts, as the window does, with the focus on the first list.
-function runMenuItem(item) {
-  send('menu', item).then(() => {
-    const first = document.getElementById('Bet1');
-    if (!ended && newGameItems.has(item) && !first.disabled && !first.hidden) gameWindow.focus.setFocus(first);
-  });
 }
 
 let help = null;
@@ -228,7 +219,6 @@ async function start() {
   (opening ?? template).before(live);
   const table = game.windowTable();
   buildMenus(live.querySelector('#menubar'), table.menus);
-  newGameItems = new Set(table.menus.flatMap((menu) => menu.items).filter((i) => i.startsGame).map((i) => i.name));
   gameWindow = new GameWindow({
     send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c), dieShape: game.dieShape(), table,
   });
@@ -242,7 +232,7 @@ async function start() {
   const keptUnread = kept !== null && !keptRead;
   // The whole first view is written before the window is shown and focused, so that its style
   // and layout are worked out once.
-  const first = document.getElementById('Bet1');
+  const first = document.getElementById(shown.focus);
   gameWindow.focus.moveTo(first);
   gameWindow.update(keptRead ? game.view() : shown.steps.at(-1).view);
   if (keptUnread) gameWindow.showStatus(KEPT_UNREAD, KEPT_UNREAD, true);
@@ -254,7 +244,7 @@ async function start() {
   // The menus and the message box come in while the first frame is drawn; the page is ready for
   // the player once they are there.
   const [{ MenuBar }] = await Promise.all([import('./menus.js'), loadDialogs()]);
-  menus = new MenuBar(runMenuItem, () => gameWindow.focus.restore());
+  menus = new MenuBar((item) => send('menu', item), () => gameWindow.focus.restore());
   menus.showLevels(gameWindow.view.levels);
   document.body.dataset.ready = 'true';
   if (keptRead) showKeptMessages(keptMessages());

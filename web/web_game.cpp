@@ -116,6 +116,7 @@ val toPage(const pilvo::SheetView& s) {
     for (std::size_t i = 0; i < s.levels.size(); ++i) levels.set(levelNames[i], checkItem(s.levels[i]));
     v.set("levels", levels);
     v.set("bossKeys", s.bossKeys);
+    v.set("focusRefuge", s.focusRefuge);
     return v;
 }
 
@@ -148,8 +149,7 @@ val dieShape() {
 
 val text(std::string_view s) { return val(std::string(s)); }
 
-// The menus in order, each { name, caption, items }, an item { name, caption, separator, level,
-// startsGame }.
+// The menus in order, each { name, caption, items }, an item { name, caption, separator, level }.
 val menuTable() {
     val menus = val::array();
     for (const pilvo::Menu& m : pilvo::kMenus) {
@@ -160,7 +160,6 @@ val menuTable() {
             item.set("caption", text(i.caption));
             item.set("separator", i.command == nullptr);
             item.set("level", i.level);
-            item.set("startsGame", i.startsGame);
             items.call<void>("push", item);
         }
         val menu = val::object();
@@ -208,6 +207,7 @@ val play(const std::string& command, const std::string& name, int number, int en
         outcome.set("accepted", false);
         outcome.set("steps", val::array());
         outcome.set("quits", false);
+        outcome.set("focus", std::string());
         return outcome;
     }
     move.name = name;
@@ -225,6 +225,7 @@ val play(const std::string& command, const std::string& name, int number, int en
     outcome.set("accepted", played.accepted);
     outcome.set("steps", steps);
     outcome.set("quits", played.quits);
+    outcome.set("focus", played.focus);
     return outcome;
 }
 

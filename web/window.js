@@ -187,10 +187,11 @@ export class GameWindow {
     return model.enabled && model.visible;
   }
 
+  // The focus goes where the view says, never on to the next control, which could be an amount.
   parkFocusBeforeClosing(view) {
     const control = this.focus.current;
     if (!control || this.staysOpen(control, view)) return;
-    if (view.button.enabled) this.focus.setFocus(this.button);
+    if (view.focusRefuge) this.focus.setFocus(document.getElementById(view.focusRefuge));
     else this.focus.clear();
   }
 
@@ -198,7 +199,13 @@ export class GameWindow {
   focusButtonWhenNothingHasFocus(view) {
     const control = this.focus.current;
     const open = control && this.staysOpen(control, view);
-    if (view.button.enabled && !open) this.focus.setFocus(this.button);
+    if (view.focusRefuge && !open) this.focus.setFocus(document.getElementById(view.focusRefuge));
+  }
+
+  // The control a move gives the focus to, once it is open.
+  focusOn(name) {
+    const control = document.getElementById(name);
+    if (control && !control.disabled && !control.hidden) this.focus.setFocus(control);
   }
 
   // The controls Tab visits now, in order.

@@ -112,5 +112,23 @@ TEST_F(Door, ASavedGameGoesOnWithTheSameSteps) {
     EXPECT_EQ(loaded.play(PlayerInput::button()).steps, door.play(PlayerInput::button()).steps);
 }
 
+// The focus: the first list when the window opens and when the menu starts a new game; the button
+// as the refuge while it is enabled, and no refuge while the player must click a die.
+TEST_F(Door, NewGamesFocusTheFirstListAndTheButtonIsTheRefuge) {
+    ScriptedPlatform other;
+    GameDoor opened{other};
+    EXPECT_EQ(opened.play(PlayerInput::show()).focus, "Bet1");
+    EXPECT_EQ(door.play(PlayerInput::menu("BigBucks1")).focus, "Bet1");
+    EXPECT_EQ(door.play(PlayerInput::menu("New1")).focus, "Bet1");
+    EXPECT_EQ(door.play(PlayerInput::menu("Quote1")).focus, "");
+    EXPECT_EQ(door.play(PlayerInput::menu("Nothing1")).focus, "");
+    EXPECT_EQ(door.view().focusRefuge, "Button1");
+    throwFaces(2, 3, 5);
+    EXPECT_EQ(door.view().focusRefuge, "") << "the player's turn: a die must be clicked first";
+    const Outcome chosen = door.play(PlayerInput::die(1));
+    EXPECT_EQ(chosen.focus, "");
+    EXPECT_EQ(chosen.steps.back().view.focusRefuge, "Button1");
+}
+
 }  // namespace
 }  // namespace pilvo::testing

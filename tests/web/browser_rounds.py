@@ -15,6 +15,7 @@ import sys
 import tempfile
 
 import page
+from selenium.webdriver.common.keys import Keys
 
 
 def replay_steps(replay, script):
@@ -34,6 +35,33 @@ def places(layout_source):
     pattern = re.compile(r'\{"(\w+)", (\d+), (\d+), (\d+), (\d+), (?:"([^"]*)"|\{\})\}')
     return {m[1]: ((int(m[2]), int(m[3]), int(m[4]), int(m[5])), m[6])
             for m in pattern.finditer(pathlib.Path(layout_source).read_text())}
+
+
+def tab_order(layout_source):
+    """The order Tab visits the controls in, from the game's window table."""
+    block = re.search(r"kTabOrder\{(.*?)\};", pathlib.Path(layout_source).read_text(), re.S)[1]
+    return re.findall(r'"(\w+)"', block)
+
+
+def check_tab_order(driver, url, seed, layout_source):
+    """The window opens with the focus on the first control of the table's tab order; with kind 9
+    in every row, Tab visits every control in that order and goes round to the first again."""
+    expected = tab_order(layout_source)
+    page.open_game(driver, url, seed)
+    focused = lambda: driver.execute_script("return document.activeElement.id")
+    problems = [] if focused() == expected[0] else [f"the window opens with the focus on {focused()}"]
+    for name in ("Bet1", "Bet2", "Bet3"):
+        page.pick(driver, page.element(driver, name), 9)
+        page.settle(driver)
+    driver.execute_script("arguments[0].focus()", page.element(driver, expected[0]))
+    visited = [focused()]
+    for _ in expected:
+        page.press_keys(driver, Keys.TAB)
+        page.settle(driver)
+        visited.append(focused())
+    if visited != expected + expected[:1]:
+        problems.append(f"Tab visits {visited}, the window table says {expected}")
+    return problems
 
 
 def normalised(message):
@@ -492,6 +520,7 @@ def main():
         problems += check_opening(driver, places(args.layout))
         problems += play_steps(driver, steps)
         print(f"played {len(steps)} steps of {args.script}")
+        problems += check_tab_order(driver, url, seed, args.layout)
         problems += check_help(driver, pathlib.Path(args.help_dir))
         problems += check_policy(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE" and "favicon" not in e["message"]]

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "game_door.h"
-#include "menu_table.h"
 #include "random_source.h"
 
 namespace {
@@ -89,13 +88,14 @@ public:
     pilvo::SheetView view() { return door_.view(); }
 
 private:
-    void send(PlayerInput::Kind kind, std::string name = {}, int number = 0, int entry = -1,
-              std::string text = {}) {
-        const pilvo::Outcome outcome = door_.play({kind, std::move(name), number, entry, std::move(text)});
+    pilvo::Outcome send(PlayerInput::Kind kind, std::string name = {}, int number = 0, int entry = -1,
+                        std::string text = {}) {
+        pilvo::Outcome outcome = door_.play({kind, std::move(name), number, entry, std::move(text)});
         for (const pilvo::Step& step : outcome.steps) {
             if (!step.message.empty()) std::cout << "message: " << step.message << "\n";
         }
         if (outcome.quits) std::cout << "terminated\n";
+        return outcome;
     }
     void leaveField() {
         if (focused_.empty()) return;
@@ -161,9 +161,9 @@ private:
         return false;
     }
     bool menu(const std::string& item) {
-        send(PlayerInput::Kind::Menu, item);
+        const bool focusMoves = !send(PlayerInput::Kind::Menu, item).focus.empty();
         parkFocus();
-        if (pilvo::startsGame(item)) leaveField();
+        if (focusMoves) leaveField();
         return true;
     }
 
