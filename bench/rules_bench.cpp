@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "allocation_counter.h"
+#include "game_door.h"
 #include "rates.h"
 #include "scripted_platform.h"
 #include "sheet_rules.h"
@@ -183,6 +184,25 @@ void BM_HeadlessRound(benchmark::State& state) {
     probe.report(state);
 }
 BENCHMARK(BM_HeadlessRound);
+
+// The same round through the door, as a front end plays it: each move returns the view after it
+// (a copy of every control's texts), and the round told in words.
+void BM_DoorRound(benchmark::State& state) {
+    ScriptedPlatform platform{1};
+    platform.recording = false;
+    pilvo::GameDoor door{platform};
+    door.play(pilvo::PlayerInput::show());
+    int boss = 1;
+    AllocationProbe probe;
+    for (auto _ : state) {
+        door.play(pilvo::PlayerInput::button());
+        if (door.sheet().state().phase == Phase::Choosing) door.play(pilvo::PlayerInput::die(boss));
+        benchmark::DoNotOptimize(door.play(pilvo::PlayerInput::button()).steps.back().view.status);
+        boss = boss % 3 + 1;
+    }
+    probe.report(state);
+}
+BENCHMARK(BM_DoorRound);
 
 }  // namespace
 
