@@ -2,10 +2,24 @@
 // house's adaptation, and the end of a game.
 #include "bet_rules.h"
 #include "house.h"
+#include "messages.h"
 #include "rates.h"
 #include "sheet_rules.h"
 
 namespace pilvo {
+namespace {
+
+// The game's messages end their lines with CR LF.
+std::string messageLines(const std::string& text) {
+    std::string lines;
+    for (const char ch : text) {
+        if (ch == '\n') lines += '\r';
+        lines += ch;
+    }
+    return lines;
+}
+
+}  // namespace
 
 void Tsheet::Button1Click() {
     if (state_.thrown()) {
@@ -94,8 +108,9 @@ void Tsheet::CalculatePayoff() {
     if (bossFace == 6) {
         ThrowDie(normal[0]);
         ThrowDie(normal[1]);
-        tell("The two dices have been rethrown.\r\nTheir new values are " +
-             std::to_string(state_.face(normal[0])) + "," + std::to_string(state_.face(normal[1])) + ".");
+        tell(messageLines(fill(tr("The two dices have been rethrown.\nTheir new values are {first},{second}."),
+                               {{"first", std::to_string(state_.face(normal[0]))},
+                                {"second", std::to_string(state_.face(normal[1]))}})));
     }
     settle(state_, GetPayoff(bossFace, state_.face(normal[0]), state_.face(normal[1])));
 }
@@ -111,19 +126,18 @@ void Tsheet::RateEvaluation() {
 }
 
 void Tsheet::YouWin() {
-    std::string text;
-    if (platform_.Random(4) == 1) text = "About time! ";
-    text += "You Won!\r\nLet's see you do that again.";
-    text += "\r\nIt took you " + std::to_string(state_.roundNo) + " rounds.";
-    tell(text);
+    const std::string_view won = platform_.Random(4) == 1 ? tr("About time! You Won!\nLet's see you do that again.")
+                                                          : tr("You Won!\nLet's see you do that again.");
+    const auto rounds = static_cast<unsigned long>(state_.roundNo);
+    // TRANSLATORS: the game says "rounds" even of one round, which no game can end in.
+    const std::string_view took = trn("It took you {rounds} rounds.", "It took you {rounds} rounds.", rounds);
+    tell(messageLines(std::string(won) + "\n" + fill(took, {{"rounds", std::to_string(rounds)}})));
     Startgame();
 }
 
 void Tsheet::YouLose() {
-    std::string text;
-    if (platform_.Random(3) == 1) text = "Pilvo Dice ISN'T Wilvo Nice\r\n";
-    text += "You lost! Try Again.\r\n";
-    tell(text);
+    tell(messageLines(std::string(platform_.Random(3) == 1 ? tr("Pilvo Dice ISN'T Wilvo Nice\nYou lost! Try Again.\n")
+                                                           : tr("You lost! Try Again.\n"))));
     Startgame();
 }
 

@@ -2,6 +2,7 @@
 #include "round_report.h"
 
 #include "catalogue.h"
+#include "messages.h"
 #include "round_view.h"
 
 namespace pilvo {
@@ -13,29 +14,43 @@ std::string dollars(Money amount) {
     return text.append(std::to_string(amount));
 }
 
+std::string number(long n) { return std::to_string(n); }
+
+// Whole sentences, each looked up on its own, joined by a space.
+std::string sentences(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) {
+        if (part.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += part;
+    }
+    return text;
+}
+
 std::string bossOf(const GameState& now) {
     const int face = now.face(now.boss);
-    const std::string who = now.phase == Phase::HouseChosen ? "The house" : "You";
-    return who + " chose die " + std::to_string(now.boss) + ", showing " + std::to_string(face) +
-           ", as the boss. " + kBossTexts[static_cast<std::size_t>(face - 1)] + " Press Ok.";
+    const std::string_view chose = now.phase == Phase::HouseChosen
+                                       ? tr("The house chose die {die}, showing {face}, as the boss.")
+                                       : tr("You chose die {die}, showing {face}, as the boss.");
+    return sentences({fill(chose, {{"die", number(now.boss)}, {"face", number(face)}}),
+                      tr(kBossTexts[static_cast<std::size_t>(face - 1)]), tr("Press Ok.")});
 }
 
 std::string thrown(const GameState& now) {
-    std::string text = std::string("Dice thrown: ") + std::to_string(now.face(1)) + ", " +
-                       std::to_string(now.face(2)) + " and " + std::to_string(now.face(3)) + ".";
-    if (now.phase == Phase::AllAlike) return text + " All three are the same, so there is no boss. Press Ok.";
-    if (now.phase == Phase::HouseChosen) return text + " " + bossOf(now);
-    return text + " Choose the boss with the key 1, 2 or 3.";
+    const std::string text = fill(tr("Dice thrown: {first}, {second} and {third}."),
+                                  {{"first", number(now.face(1))}, {"second", number(now.face(2))},
+                                   {"third", number(now.face(3))}});
+    if (now.phase == Phase::AllAlike)
+        return sentences({text, tr("All three are the same, so there is no boss."), tr("Press Ok.")});
+    if (now.phase == Phase::HouseChosen) return sentences({text, bossOf(now)});
+    return sentences({text, tr("Choose the boss with the key 1, 2 or 3.")});
 }
 
 std::string rethrown(const GameState& now) {
-    std::string text = "Rethrown:";
-    const char* separator = " die ";
-    for (int n : normalDice(now.boss)) {
-        text += separator + std::to_string(n) + " shows " + std::to_string(now.face(n));
-        separator = ", die ";
-    }
-    return text + ".";
+    const auto [a, b] = normalDice(now.boss);
+    return fill(tr("Rethrown: die {first} shows {firstFace}, die {second} shows {secondFace}."),
+                {{"first", number(a)}, {"firstFace", number(now.face(a))}, {"second", number(b)},
+                 {"secondFace", number(now.face(b))}});
 }
 
 // Each list's first entry as it reads, its name's padding left out.
@@ -47,33 +62,32 @@ std::string firstEntry(const GameState& now, std::size_t category) {
 
 // After its own round the house sets the rates anew, and each list shows its first kind again.
 std::string newRates(const GameState& before, const GameState& now) {
-    std::string text = before.rates != now.rates ? " The house changed its rates." : "";
-    return text + " The bets are back to " + firstEntry(now, 0) + ", " + firstEntry(now, 1) + " and " +
-           firstEntry(now, 2) + ".";
+    return sentences({before.rates != now.rates ? tr("The house changed its rates.") : "",
+                      fill(tr("The bets are back to {first}, {second} and {third}."),
+                           {{"first", firstEntry(now, 0)}, {"second", firstEntry(now, 1)}, {"third", firstEntry(now, 2)}})});
 }
 
 // A round that ends the game is told before its message, with no fee taken for a next round.
 std::string settled(const GameState& before, const GameState& now) {
     const bool goesOn = now.phase == Phase::Betting;
     const Money gain = now.currentRound + (goesOn ? now.fee : 0) - now.previousRound;
-    const std::string round = "round " + std::to_string(now.roundNo);
-    std::string text = gain > 0   ? std::string("You won ") + dollars(gain) + " in " + round + "."
-                       : gain < 0 ? std::string("You lost ") + dollars(-gain) + " in " + round + "."
-                                  : "You won nothing and lost nothing in " + round + ".";
-    if (goesOn)
-        text += " After the next round's fee of " + dollars(now.fee) + " you have " +
-                dollars(now.currentRound) + ".";
-    else
-        text += " You have " + dollars(now.currentRound) + ".";
-    text += " The bank has " + dollars(now.bank) + ".";
-    if (goesOn && before.houseTurn) text += newRates(before, now);
-    if (goesOn) text += std::string(" ") + kPlaceBets + ".";
-    return text;
+    const std::string round = number(now.roundNo);
+    const std::string result = gain > 0   ? fill(tr("You won {money} in round {round}."), {{"money", dollars(gain)}, {"round", round}})
+                               : gain < 0 ? fill(tr("You lost {money} in round {round}."), {{"money", dollars(-gain)}, {"round", round}})
+                                          : fill(tr("You won nothing and lost nothing in round {round}."), {{"round", round}});
+    const std::string money =
+        goesOn ? fill(tr("After the next round's fee of {fee} you have {money}."),
+                      {{"fee", dollars(now.fee)}, {"money", dollars(now.currentRound)}})
+               : fill(tr("You have {money}."), {{"money", dollars(now.currentRound)}});
+    return sentences({result, money, fill(tr("The bank has {money}."), {{"money", dollars(now.bank)}}),
+                      goesOn && before.houseTurn ? newRates(before, now) : "",
+                      goesOn ? tr("Place Bets and Throw Dice.") : ""});
 }
 
 std::string newGame(const GameState& now) {
-    return std::string("A new game. You have ") + dollars(now.currentRound) + ", the bank has " +
-           dollars(now.bank) + ". " + kPlaceBets + ".";
+    return sentences({fill(tr("A new game. You have {money}, the bank has {bank}."),
+                           {{"money", dollars(now.currentRound)}, {"bank", dollars(now.bank)}}),
+                      tr("Place Bets and Throw Dice.")});
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 namespace pilvo {
 
 const std::array<const char*, 6> kBossTexts{
-    "Boss 1 will reduce your gain or loss by half.",
-    "Boss 2 will add one to the lower dice.",
-    "Boss 3 has no effect.",
-    "Boss 4 will add one to both dice.",
-    "Boss 5 will reduce your gain or loss by a quarter.",
-    "Boss 6 will rethrow the other two dices.",
+    N_("Boss 1 will reduce your gain or loss by half."),
+    N_("Boss 2 will add one to the lower dice."),
+    N_("Boss 3 has no effect."),
+    N_("Boss 4 will add one to both dice."),
+    N_("Boss 5 will reduce your gain or loss by a quarter."),
+    N_("Boss 6 will rethrow the other two dices."),
 };
 
 bool GameState::thrown() const {
@@ -22,7 +22,7 @@ namespace {
 
 void showBossEffect(RoundView& v, const GameState& s) {
     v.status = kBossTexts[static_cast<std::size_t>(s.face(s.boss) - 1)];
-    v.statusEnd = kPressOk;
+    v.pressOk = true;
 }
 
 // Pressing Ok leaves the status line as the choice of the boss left it.
@@ -42,7 +42,7 @@ RoundView roundView(const GameState& s) {
     switch (s.phase) {
         case Phase::Opened:
             v.caption = kThrowCaption;
-            v.status = "Place Bets";
+            v.status = N_("Place Bets");
             break;
         case Phase::Betting:
             v.caption = kThrowCaption;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game_state.h"
+#include "messages.h"
 
 namespace pilvo {
 
@@ -16,18 +17,18 @@ struct RoundView {
     bool betsOpen = true;   // the lists and the amounts; a closed window also closes expected values
     bool bossKeys = false;  // the keys 1 to 3 pick the boss
     const char* status = "";
-    const char* statusEnd = "";  // follows the status: "  Press OK" after a boss's effect
+    bool pressOk = false;   // the status is followed by "  Press OK", after a boss's effect
 };
 
 RoundView roundView(const GameState& state);
 
-// Texts the players see, shared by the rules and their tests.
-inline constexpr const char* kPlaceBets = "Place Bets and Throw Dice";
-inline constexpr const char* kThrowCaption = "&Throw Dice";
-inline constexpr const char* kOkCaption = "Ok";
-inline constexpr const char* kChooseBoss = "Click one of the dice to make it the boss";
-inline constexpr const char* kAllAlike = "Press Ok; No Boss to be selected, all dice are same.";
-inline constexpr const char* kPressOk = "  Press OK";
+// Texts the players see, shared by the rules and their tests; in English, translated as shown.
+inline constexpr const char* kPlaceBets = N_("Place Bets and Throw Dice");
+inline constexpr const char* kThrowCaption = N_("&Throw Dice");
+inline constexpr const char* kOkCaption = N_("Ok");
+inline constexpr const char* kChooseBoss = N_("Click one of the dice to make it the boss");
+inline constexpr const char* kAllAlike = N_("Press Ok; No Boss to be selected, all dice are same.");
+inline constexpr const char* kPressOk = N_("Press OK");
 extern const std::array<const char*, 6> kBossTexts;  // by face - 1
 
 }  // namespace pilvo

@@ -2,17 +2,19 @@
 // menu commands.
 #include "sheet_rules.h"
 
+#include "messages.h"
+
 namespace pilvo {
 
 const std::array<const char*, 5> kQuotes{
-    "Nothing Ventured, Nothing Gained.",
-    "Everything comes to those who Wait.",
-    "Effectiveness and Efficiency go hand in hand.",
-    "Relaxation and Laziness are different.",
-    "Don't work hard, work smart.",
+    N_("Nothing Ventured, Nothing Gained."),
+    N_("Everything comes to those who Wait."),
+    N_("Effectiveness and Efficiency go hand in hand."),
+    N_("Relaxation and Laziness are different."),
+    N_("Don't work hard, work smart."),
 };
 
-const char* const kAboutText = "Pilvo Dice " PILVO_VERSION ", MIT licence";
+std::string aboutText() { return fill(tr("Pilvo Dice {version}, MIT licence"), {{"version", PILVO_VERSION}}); }
 
 Tsheet::Tsheet(Platform& platform) : platform_(platform) { showRound(); }
 
@@ -73,7 +75,7 @@ void Tsheet::chooseLevel(std::uint8_t level) {
 }
 
 void Tsheet::Exit1Click() {
-    if (platform_.Random(5) == 1) tell("Is there is fire, I don't know about?");
+    if (platform_.Random(5) == 1) tell(std::string(tr("Is there is fire, I don't know about?")));
     platform_.Terminate();
 }
 
@@ -81,9 +83,9 @@ void Tsheet::Rules1Click() { platform_.ShowHelp(); }
 
 void Tsheet::Quote1Click() {
     const int q = platform_.Random(5);
-    tell(std::string(kQuotes[static_cast<std::size_t>(q)]) + " #" + std::to_string(state_.mood));
+    tell(std::string(tr(kQuotes[static_cast<std::size_t>(q)])) + " #" + std::to_string(state_.mood));
 }
 
-void Tsheet::About1Click() { tell(kAboutText); }
+void Tsheet::About1Click() { tell(aboutText()); }
 
 }  // namespace pilvo

@@ -116,6 +116,7 @@ private:
 };
 
 extern const std::array<const char*, 5> kQuotes;
-extern const char* const kAboutText;
+// The About box's line, with the version.
+std::string aboutText();
 
 }  // namespace pilvo

@@ -1,5 +1,6 @@
 #include "sheet_view.h"
 
+#include "messages.h"
 #include "player_input.h"
 #include "round_view.h"
 
@@ -10,17 +11,17 @@ namespace {
 void showMoney(SheetView& view, const GameState& s) {
     auto& l = view.labels;
     if (!s.shown) {
-        l[0].caption = "Round";
-        l[1].caption = "Bank:  $";
-        l[2].caption = "Previous Round: $";
-        l[3].caption = "Current Round: $";
+        l[0].caption = tr("Round");
+        l[1].caption = tr("Bank:  $");
+        l[2].caption = tr("Previous Round: $");
+        l[3].caption = tr("Current Round: $");
         return;
     }
     const MoneyLabels& m = *s.shown;
-    l[0].caption = "Round: " + std::to_string(m.round);
-    l[1].caption = "Bank: $" + std::to_string(m.bank);
-    l[2].caption = "Previous Round: $" + std::to_string(m.previousRound);
-    l[3].caption = "Current Round: $" + std::to_string(m.currentRound);
+    l[0].caption = fill(tr("Round: {round}"), {{"round", std::to_string(m.round)}});
+    l[1].caption = fill(tr("Bank: ${money}"), {{"money", std::to_string(m.bank)}});
+    l[2].caption = fill(tr("Previous Round: ${money}"), {{"money", std::to_string(m.previousRound)}});
+    l[3].caption = fill(tr("Current Round: ${money}"), {{"money", std::to_string(m.currentRound)}});
 }
 
 // Each kind with the rate it pays now; nothing before the first game.
@@ -46,22 +47,28 @@ SheetView viewOf(const GameState& s) {
     const BetEntry& e = s.entry;
     SheetView view;
     showMoney(view, s);
-    view.labels[4] = {"Total of Normal Dice"};
-    view.labels[5] = {"Value of a Single Dice"};
-    view.labels[6] = {"Both Dices are"};
-    view.labels[7] = {"Total = ", e.Value1.visible, e.captionEnabled[0]};
-    view.labels[8] = {"Bets "};
-    view.labels[9] = {"Dice = ", e.Value2.visible, e.captionEnabled[1]};
-    view.labels[10] = {"Dices = ", e.Value3a.visible, e.captionEnabled[2]};
+    view.labels[4] = {std::string(tr("Total of Normal Dice"))};
+    view.labels[5] = {std::string(tr("Value of a Single Dice"))};
+    view.labels[6] = {std::string(tr("Both Dices are"))};
+    // TRANSLATORS: before the field for the total the player expects.
+    view.labels[7] = {std::string(trc("expected total", "Total = ")), e.Value1.visible, e.captionEnabled[0]};
+    // TRANSLATORS: the heading of the column of amounts staked.
+    view.labels[8] = {std::string(trc("amounts", "Bets "))};
+    // TRANSLATORS: before the field for the value of one normal die the player expects.
+    view.labels[9] = {std::string(trc("expected die", "Dice = ")), e.Value2.visible, e.captionEnabled[1]};
+    // TRANSLATORS: before the two fields for the values of both normal dice the player expects.
+    view.labels[10] = {std::string(trc("expected dice", "Dices = ")), e.Value3a.visible, e.captionEnabled[2]};
     for (int n = 1; n <= 3; ++n) {
         view.dice[static_cast<std::size_t>(n - 1)] = {s.face(n), round.blueDie == n ? kBlue : kGreen, round.diceEnabled};
     }
     showLists(view, s);
     for (std::size_t i = 0; i < kSpinFields.size(); ++i) view.fields[i] = fieldView(e.*kSpinFields[i].second);
-    view.button = {round.caption, round.buttonEnabled};
-    view.status = std::string(round.status) + round.statusEnd;
-    view.levels = {CheckItemModel{"&Small Change", s.markedLevel == 0}, CheckItemModel{"&Intermediate", s.markedLevel == 1},
-                   CheckItemModel{"&Big Bucks", s.markedLevel == 2}};
+    view.button = {std::string(tr(round.caption)), round.buttonEnabled};
+    view.status = tr(round.status);
+    if (round.pressOk) view.status.append("  ").append(tr(kPressOk));
+    view.levels = {CheckItemModel{std::string(tr("&Small Change")), s.markedLevel == 0},
+                   CheckItemModel{std::string(tr("&Intermediate")), s.markedLevel == 1},
+                   CheckItemModel{std::string(tr("&Big Bucks")), s.markedLevel == 2}};
     view.bossKeys = round.bossKeys;
     if (round.buttonEnabled) view.focusRefuge = "Button1";
     return view;

@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "messages.h"
+
 namespace pilvo {
 
 struct ControlPlace {
@@ -22,26 +24,26 @@ inline constexpr std::array<ControlPlace, 26> kControlPlaces{{
     {"lbank", 344, 34, 49, 13, {}},
     {"lprevious", 344, 58, 106, 13, {}},
     {"lcurrent", 344, 72, 98, 13, {}},
-    {"Dice1", 56, 32, 66, 66, "Dice One"},
-    {"Dice2", 148, 32, 66, 66, "Dice Two"},
-    {"Dice3", 248, 32, 66, 66, "Dice Three"},
+    {"Dice1", 56, 32, 66, 66, N_("Dice One")},
+    {"Dice2", 148, 32, 66, 66, N_("Dice Two")},
+    {"Dice3", 248, 32, 66, 66, N_("Dice Three")},
     {"Label1", 32, 112, 118, 13, {}},
     {"Label5", 248, 112, 30, 13, {}},
-    {"Bet1", 56, 128, 145, 21, "Nature of the bet on the total"},
-    {"BetAmt1", 224, 128, 73, 21, "Amount wagered on the properties of dice total"},
+    {"Bet1", 56, 128, 145, 21, N_("Nature of the bet on the total")},
+    {"BetAmt1", 224, 128, 73, 21, N_("Amount wagered on the properties of dice total")},
     {"Label4", 320, 132, 45, 13, {}},
-    {"Value1", 376, 128, 41, 21, "The Total you expect"},
+    {"Value1", 376, 128, 41, 21, N_("The Total you expect")},
     {"Label2", 32, 160, 128, 13, {}},
-    {"Bet2", 56, 176, 145, 21, "Nature of the bet on a single dice"},
-    {"BetAmt2", 224, 176, 73, 21, "Amount wagered on the properties of at least 1 dice"},
+    {"Bet2", 56, 176, 145, 21, N_("Nature of the bet on a single dice")},
+    {"BetAmt2", 224, 176, 73, 21, N_("Amount wagered on the properties of at least 1 dice")},
     {"Label6", 320, 180, 42, 13, {}},
-    {"Value2", 376, 176, 41, 21, "The expected value of one of the normal dice"},
+    {"Value2", 376, 176, 41, 21, N_("The expected value of one of the normal dice")},
     {"Label3", 32, 208, 85, 13, {}},
-    {"Bet3", 56, 224, 145, 21, "Nature of the bet on the value of both dice"},
-    {"BetAmt3", 224, 224, 73, 21, "Amount wagered on the properties of Both dice"},
+    {"Bet3", 56, 224, 145, 21, N_("Nature of the bet on the value of both dice")},
+    {"BetAmt3", 224, 224, 73, 21, N_("Amount wagered on the properties of Both dice")},
     {"Label7", 320, 228, 48, 13, {}},
-    {"Value3a", 376, 224, 41, 21, "The expected value of one of the normal dice"},
-    {"Value3b", 424, 224, 41, 21, "The expected value of the other normal dice"},
+    {"Value3a", 376, 224, 41, 21, N_("The expected value of one of the normal dice")},
+    {"Value3b", 424, 224, 41, 21, N_("The expected value of the other normal dice")},
     {"Button1", 32, 264, 457, 65, {}},
     {"Stat", 0, 343, 526, 19, {}},
 }};
@@ -59,10 +61,10 @@ struct FieldName {
 };
 
 inline constexpr std::array<FieldName, 7> kFieldNames{{
-    {"BetAmt1", "Label1", ", amount"}, {"BetAmt2", "Label2", ", amount"},
-    {"BetAmt3", "Label3", ", amount"}, {"Value1", "Label4", ""},
-    {"Value2", "Label6", ""},          {"Value3a", "Label7", ", one"},
-    {"Value3b", "Label7", ", other"},
+    {"BetAmt1", "Label1", N_(", amount")}, {"BetAmt2", "Label2", N_(", amount")},
+    {"BetAmt3", "Label3", N_(", amount")}, {"Value1", "Label4", ""},
+    {"Value2", "Label6", ""},          {"Value3a", "Label7", N_(", one")},
+    {"Value3b", "Label7", N_(", other")},
 }};
 
 }  // namespace pilvo

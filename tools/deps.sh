@@ -9,7 +9,7 @@ declare -A groups=(
   [window]="g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin"
   # The unit, widget, install and screen-reader tests (with the window's group).
   [tests]="libgtest-dev libgmock-dev googletest xvfb xauth xdotool python3-xlib dbus at-spi2-core
-           python3-pyatspi orca speech-dispatcher speech-dispatcher-audio-plugins"
+           python3-pyatspi orca speech-dispatcher speech-dispatcher-audio-plugins gettext"
   # The Debian package and the checks of it and of the catalogue entry.
   [packaging]="dpkg-dev file lintian desktop-file-utils appstream"
   # Building the browser edition.

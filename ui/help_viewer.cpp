@@ -22,8 +22,13 @@
 #include <algorithm>
 
 #include "help_accessible.h"
+#include "messages.h"
+#include "window_layout.h"
 
 namespace {
+
+// The viewer's own texts, in the player's language.
+QString uiText(const char* english) { return window_layout::qs(pilvo::tr(english)); }
 
 constexpr int kTopicRole = Qt::UserRole;
 
@@ -66,7 +71,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window), tabs_(new QTabWidget), contents_(new QListWidget),
       indexEdit_(new QLineEdit), index_(new QListWidget), searchEdit_(new QLineEdit),
       results_(new QListWidget), page_(new QTextBrowser) {
-    setWindowTitle(tr("Help Topics"));
+    setWindowTitle(uiText("Help Topics"));
     // The help never keeps the program alive once the game window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     contents_->setObjectName("contents");
@@ -75,13 +80,13 @@ HelpViewer::HelpViewer(QWidget* parent)
     searchEdit_->setObjectName("searchEdit");
     results_->setObjectName("searchResults");
     page_->setObjectName("page");
-    page_->setAccessibleName(tr("Help topic"));
+    page_->setAccessibleName(uiText("Help topic"));
     // A caret the arrow keys move, line by line, for a screen reader to read the line it reaches.
     page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
-    tabs_->addTab(buildContentsTab(), tr("&Contents"));
-    tabs_->addTab(buildIndexTab(), tr("&Index"));
-    tabs_->addTab(buildSearchTab(), tr("&Search"));
+    tabs_->addTab(buildContentsTab(), uiText("&Contents"));
+    tabs_->addTab(buildIndexTab(), uiText("&Index"));
+    tabs_->addTab(buildSearchTab(), uiText("&Search"));
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(tabs_);
     splitter->addWidget(page_);
@@ -102,28 +107,28 @@ HelpViewer::HelpViewer(QWidget* parent)
 }
 
 QWidget* HelpViewer::buildContentsTab() {
-    contents_->setAccessibleName(tr("Contents"));
+    contents_->setAccessibleName(uiText("Contents"));
     connect(contents_, &QListWidget::currentItemChanged, this, &HelpViewer::showItemTopic);
     return listPage({}, nullptr, contents_);
 }
 
 QWidget* HelpViewer::buildIndexTab() {
-    index_->setAccessibleName(tr("Index"));
+    index_->setAccessibleName(uiText("Index"));
     connect(indexEdit_, &QLineEdit::textEdited, this, &HelpViewer::jumpInIndex);
     connect(indexEdit_, &QLineEdit::returnPressed, this,
             [this] { showItemTopic(index_->currentItem()); });
     connect(index_, &QListWidget::currentItemChanged, this, &HelpViewer::showItemTopic);
-    return listPage(tr("&Type the first letters of the word you are looking for:"), indexEdit_,
+    return listPage(uiText("&Type the first letters of the word you are looking for:"), indexEdit_,
                     index_);
 }
 
 QWidget* HelpViewer::buildSearchTab() {
-    results_->setAccessibleName(tr("Topics found"));
+    results_->setAccessibleName(uiText("Topics found"));
     connect(searchEdit_, &QLineEdit::textChanged, this, &HelpViewer::search);
     connect(searchEdit_, &QLineEdit::returnPressed, this,
             [this] { showItemTopic(results_->item(0)); });
     connect(results_, &QListWidget::currentItemChanged, this, &HelpViewer::showItemTopic);
-    return listPage(tr("&Type the words to search for:"), searchEdit_, results_);
+    return listPage(uiText("&Type the words to search for:"), searchEdit_, results_);
 }
 
 bool HelpViewer::load(const QString& contentsFile) {

@@ -58,10 +58,10 @@ private:
 void buildMainMenu(QMenuBar& bar, const std::function<void(const std::string& item)>& run) {
     qApp->installEventFilter(new AltChordGuard(&bar));
     for (const pilvo::Menu& m : pilvo::kMenus) {
-        QMenu* menu = bar.addMenu(qs(m.caption));
+        QMenu* menu = bar.addMenu(qs(pilvo::tr(m.caption)));
         menu->setObjectName(qs(m.name));
         for (const pilvo::MenuItem& item : m.items) {
-            QAction* action = item.command ? menu->addAction(qs(item.caption)) : menu->addSeparator();
+            QAction* action = item.command ? menu->addAction(qs(pilvo::tr(item.caption))) : menu->addSeparator();
             action->setObjectName(qs(item.name));
             if (!item.command) continue;
             // A level's caption and check mark are the game's; the window copies them from the view.

@@ -204,7 +204,7 @@ void MainWindow::nameFields() {
         const std::string& caption = view.labels[i].caption;
         auto* widget = centralWidget()->findChild<SpinFieldWidget*>(qs(name.field));
         widget->setLabel(labels_[i]);
-        widget->setAccessibleName(qs(caption).trimmed() + qs(name.suffix));
+        widget->setAccessibleName(qs(caption).trimmed() + qs(pilvo::tr(name.suffix)));
     }
 }
 

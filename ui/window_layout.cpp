@@ -17,8 +17,8 @@ void place(QWidget& control, const QString& name) {
         control.setObjectName(name);
         control.setGeometry(p.left, p.top, p.width, p.height);
         if (!p.hint.empty()) {
-            control.setToolTip(qs(p.hint));
-            control.setAccessibleName(qs(p.hint));
+            control.setToolTip(qs(pilvo::tr(p.hint)));
+            control.setAccessibleName(qs(pilvo::tr(p.hint)));
         }
         return;
     }

@@ -12,6 +12,7 @@
 #include "die_shape.h"
 #include "game_door.h"
 #include "menu_table.h"
+#include "messages.h"
 #include "random_source.h"
 #include "window_table.h"
 
@@ -149,7 +150,8 @@ val dieShape() {
 
 val text(std::string_view s) { return val(std::string(s)); }
 
-// The menus in order, each { name, caption, items }, an item { name, caption, separator, level }.
+// The menus in order, each { name, caption, items }, an item { name, caption, separator, level },
+// the captions in the player's language.
 val menuTable() {
     val menus = val::array();
     for (const pilvo::Menu& m : pilvo::kMenus) {
@@ -157,14 +159,14 @@ val menuTable() {
         for (const pilvo::MenuItem& i : m.items) {
             val item = val::object();
             item.set("name", text(i.name));
-            item.set("caption", text(i.caption));
+            item.set("caption", text(pilvo::tr(i.caption)));
             item.set("separator", i.command == nullptr);
             item.set("level", i.level);
             items.call<void>("push", item);
         }
         val menu = val::object();
         menu.set("name", text(m.name));
-        menu.set("caption", text(m.caption));
+        menu.set("caption", text(pilvo::tr(m.caption)));
         menu.set("items", items);
         menus.call<void>("push", menu);
     }
@@ -175,13 +177,13 @@ val menuTable() {
 val windowTable() {
     val hints = val::object();
     for (const pilvo::ControlPlace& p : pilvo::kControlPlaces) {
-        if (!p.hint.empty()) hints.set(std::string(p.name), std::string(p.hint));
+        if (!p.hint.empty()) hints.set(std::string(p.name), text(pilvo::tr(p.hint)));
     }
     val names = val::object();
     for (const pilvo::FieldName& f : pilvo::kFieldNames) {
         val parts = val::array();
         parts.call<void>("push", std::string(f.label));
-        parts.call<void>("push", std::string(f.suffix));
+        parts.call<void>("push", text(pilvo::tr(f.suffix)));
         names.set(std::string(f.field), parts);
     }
     val v = val::object();

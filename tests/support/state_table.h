@@ -56,7 +56,7 @@ inline const DieModel* bossDie(const SheetView& v) {
 
 inline bool showsBossEffect(const SheetView& v) {
     const DieModel* boss = bossDie(v);
-    return boss != nullptr && v.status == std::string(kBossTexts[static_cast<std::size_t>(boss->face - 1)]) + kPressOk;
+    return boss != nullptr && v.status == std::string(kBossTexts[static_cast<std::size_t>(boss->face - 1)]) + "  " + kPressOk;
 }
 
 // Every die shows the face the state holds.

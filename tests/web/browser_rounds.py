@@ -32,7 +32,7 @@ def replay_steps(replay, script):
 
 def places(layout_source):
     """Each control's place and hint, from the game's window table."""
-    pattern = re.compile(r'\{"(\w+)", (\d+), (\d+), (\d+), (\d+), (?:"([^"]*)"|\{\})\}')
+    pattern = re.compile(r'\{"(\w+)", (\d+), (\d+), (\d+), (\d+), (?:N_\("([^"]*)"\)|\{\})\}')
     return {m[1]: ((int(m[2]), int(m[3]), int(m[4]), int(m[5])), m[6])
             for m in pattern.finditer(pathlib.Path(layout_source).read_text())}
 

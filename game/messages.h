@@ -1,0 +1,59 @@
+// The game's texts in the player's language. Every text is written in English in the source and
+// looked up, whole, in a compiled catalogue of the language (a gettext .mo file) when it is shown;
+// with no catalogue, or a text the catalogue lacks, the English stays. A text's variable parts are
+// named placeholders in braces ("It took you {rounds} rounds."), filled in after the lookup, so a
+// translation may put them in any order.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "plural_rule.h"
+
+namespace pilvo {
+
+class Messages {
+public:
+    // The catalogue in the bytes of a .mo file; none for bytes that are not one.
+    static std::optional<Messages> read(std::string_view mo);
+
+    // The translation of a text (its context before it, as gettext joins them), or none.
+    const std::string* find(std::string_view key) const;
+    unsigned long pluralForm(unsigned long n) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> translations_;  // plural forms joined by NUL
+    std::optional<PluralRule> plural_;
+};
+
+// The catalogue every text is looked up in from now on; none for English.
+void useMessages(std::optional<Messages> messages);
+
+// Marks a text for the catalogue where it is written; it is translated where it is shown.
+constexpr const char* N_(const char* text) { return text; }
+// The text in the player's language. The English text must outlive its use (a literal does).
+std::string_view tr(std::string_view text);
+// The same, for an English text that means different things in different places.
+std::string_view trc(std::string_view context, std::string_view text);
+// The form of a text for a count, which fill() usually writes into it.
+std::string_view trn(std::string_view singular, std::string_view plural, unsigned long n);
+
+// The text with each {name} replaced by its value; other braces stay as they are.
+std::string fill(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+
+// The catalogues to look for, best first, for a list of languages as the desktop (LANGUAGE's
+// "de_DE.UTF-8:fi", LANG's "de_DE.UTF-8@euro") or a browser ("de-DE,fi") gives it: each as
+// language_COUNTRY, then the language alone. English and "C" end the list: English needs none.
+std::vector<std::string> catalogueNames(std::string_view languages);
+
+}  // namespace pilvo

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Writes po/pilvo-dice.pot, the template of every text the game shows, from the sources: the
+# texts given to tr, trc (with a context), trn (with a plural) and N_ (marked where written),
+# with the comments for translators before them. With --check, fails instead when the template
+# in po/ is not the one the sources give (its creation date aside).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh gettext
+template=po/pilvo-dice.pot
+out=$template
+[[ ${1:-} == --check ]] && out=$(mktemp) && trap 'rm -f "$out"' EXIT
+version=$(sed -n 's/^project(pilvo-dice VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+xgettext --language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file \
+    --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 --keyword=N_ --keyword=uiText \
+    --package-name="Pilvo Dice" --package-version="$version" \
+    --copyright-holder="the Pilvo Dice authors" \
+    -o "$out" game/*.h game/*.cpp ui/*.h ui/*.cpp web/web_game.cpp
+sed -i '1s/.*/# The texts of Pilvo Dice in English, the template of every translation./' "$out"
+if [[ ${1:-} == --check ]]; then
+  if ! diff <(grep -v '^"POT-Creation-Date:' "$template") <(grep -v '^"POT-Creation-Date:' "$out") >/dev/null; then
+    echo "$template is not the template the sources give: run tools/i18n-template.sh" >&2
+    diff <(grep -v '^"POT-Creation-Date:' "$template") <(grep -v '^"POT-Creation-Date:' "$out") | head -40 >&2
+    exit 1
+  fi
+  echo "$template holds every text of the sources ($(grep -c '^msgid "[^"]' "$template") texts)"
+fi
