@@ -2,6 +2,7 @@
 // from the clock and the game window. Nothing that the first frame does not need is built or read
 // here.
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -10,9 +11,12 @@
 #include <cstdlib>
 #include <string_view>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "game_style.h"
 #include "main_window.h"
+#include "messages.h"
 #include "qt_platform.h"
 #include "window_system.h"
 
@@ -45,6 +49,21 @@ QIcon installedIcon() {
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
+}
+
+// The game speaks the desktop's language when a catalogue of it is installed; English otherwise.
+void useDesktopLanguage() {
+    const QString folder = dataDir() + "/pilvo-dice/locale/";
+    for (const std::string& name : pilvo::desktopCatalogueNames(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                                                std::getenv("LC_MESSAGES"), std::getenv("LANG"))) {
+        QFile file(folder + QString::fromStdString(name) + ".mo");
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = file.readAll();
+        if (auto messages = pilvo::Messages::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+            pilvo::useMessages(std::move(messages));
+            return;
+        }
+    }
 }
 
 constexpr auto kUsage =
@@ -84,6 +103,7 @@ int main(int argc, char* argv[]) {
     guard.reset();
     QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");
+    useDesktopLanguage();
     const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";
     QGuiApplication::setDesktopFileName(kAppId);
 

@@ -1,18 +1,58 @@
-// The bet texts are padded to the width of their category so the rates line up in the lists.
+// The literal tables: the bet kinds' names, the base rates and the levels.
 #include "catalogue.h"
 
-namespace pilvo {
+#include <algorithm>
 
-const std::array<cStrings, kCategories> kBetNames{{
-    {"Even               ", "Odd                ", "Below 7            ", "Above 7            ",
-     "5,6,7,8 or 9       ", "2,3,4,10,11 or 12  ", "5,6,7,10,11 or 12  ", "2,3,4,7,8, or 9    ",
-     "Prime Number       ", "Total =            "},
-    {"Even        ", "Odd         ", "3 or below  ", "4 or above  ", "3 or 4      ",
-     "1 or 5      ", "1 or 6      ", "2 or 5      ", "2 or 6      ", "Dice =      "},
-    {"Different       ", "Same            ", "Even            ", "Odd             ",
-     "Even & Odd      ", "3 or below      ", "4 or above      ", "Consecutive     ",
-     "Non-consecutive ", "Dice Values =   "},
+#include "messages.h"
+
+namespace pilvo {
+namespace {
+
+// The contexts that tell translators which list a name is in.
+const std::array<const char*, kCategories> kBetContexts{"bet on the total", "bet on a single die", "bet on both dice"};
+// The English lists' columns: a name and its blanks take this many characters.
+constexpr std::array<std::size_t, kCategories> kNameColumns{19, 12, 16};
+
+std::size_t charactersIn(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+const std::array<std::array<const char*, kKinds>, kCategories> kBetNames{{
+    {NC_("bet on the total", "Even"), NC_("bet on the total", "Odd"), NC_("bet on the total", "Below 7"),
+     NC_("bet on the total", "Above 7"), NC_("bet on the total", "5,6,7,8 or 9"),
+     NC_("bet on the total", "2,3,4,10,11 or 12"), NC_("bet on the total", "5,6,7,10,11 or 12"),
+     NC_("bet on the total", "2,3,4,7,8, or 9"), NC_("bet on the total", "Prime Number"),
+     NC_("bet on the total", "Total =")},
+    {NC_("bet on a single die", "Even"), NC_("bet on a single die", "Odd"), NC_("bet on a single die", "3 or below"),
+     NC_("bet on a single die", "4 or above"), NC_("bet on a single die", "3 or 4"), NC_("bet on a single die", "1 or 5"),
+     NC_("bet on a single die", "1 or 6"), NC_("bet on a single die", "2 or 5"), NC_("bet on a single die", "2 or 6"),
+     NC_("bet on a single die", "Dice =")},
+    {NC_("bet on both dice", "Different"), NC_("bet on both dice", "Same"), NC_("bet on both dice", "Even"),
+     NC_("bet on both dice", "Odd"), NC_("bet on both dice", "Even & Odd"), NC_("bet on both dice", "3 or below"),
+     NC_("bet on both dice", "4 or above"), NC_("bet on both dice", "Consecutive"),
+     NC_("bet on both dice", "Non-consecutive"), NC_("bet on both dice", "Dice Values =")},
 }};
+
+std::string_view betName(std::size_t category, std::size_t kind) {
+    return trc(kBetContexts[category], kBetNames[category][kind]);
+}
+
+std::array<std::string, kKinds> betEntries(std::size_t category, const RateRow& rates) {
+    std::array<std::string_view, kKinds> names;
+    std::size_t column = kNameColumns[category];
+    for (std::size_t k = 0; k < kKinds; ++k) {
+        names[k] = betName(category, k);
+        column = std::max(column, charactersIn(names[k]) + 1);
+    }
+    std::array<std::string, kKinds> entries;
+    for (std::size_t k = 0; k < kKinds; ++k) {
+        entries[k] = std::string(names[k]).append(column - charactersIn(names[k]), ' ');
+        entries[k] += std::to_string(rates[k]) + "%";
+    }
+    return entries;
+}
 
 const std::array<RateRow, kCategories> kBaseRates{{
     {100, 100, 120, 120, 75, 150, 86, 86, 120, 300},

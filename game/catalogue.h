@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pilvo {
 
@@ -11,12 +12,18 @@ inline constexpr int kCategories = 3;  // 1: total, 2: a single die, 3: both dic
 inline constexpr int kKinds = 10;      // kind 9 of every category bets on expected values
 
 using Money = std::int64_t;
-using cStrings = std::array<std::string, kKinds>;
 using RateRow = std::array<std::int32_t, kKinds>;
 
-// Indexed by category - 1.
-extern const std::array<cStrings, kCategories> kBetNames;
+// Indexed by category - 1. The kinds' names are English, translated in their category's context
+// where they are shown.
+extern const std::array<std::array<const char*, kKinds>, kCategories> kBetNames;
 extern const std::array<RateRow, kCategories> kBaseRates;
+
+// The name of a kind in the player's language.
+std::string_view betName(std::size_t category, std::size_t kind);
+// A list's entries: each kind's name and the rate it pays, the rates lined up with blanks after
+// the names as far as the blanks can line them up (in English, at 19, 12 and 16 characters).
+std::array<std::string, kKinds> betEntries(std::size_t category, const RateRow& rates);
 
 struct LevelRow {
     Money bank;

@@ -41,6 +41,8 @@ void useMessages(std::optional<Messages> messages);
 
 // Marks a text for the catalogue where it is written; it is translated where it is shown.
 constexpr const char* N_(const char* text) { return text; }
+// The same, for a text that is translated in the given context where it is shown.
+constexpr const char* NC_(const char* /*context*/, const char* text) { return text; }
 // The text in the player's language. The English text must outlive its use (a literal does).
 std::string_view tr(std::string_view text);
 // The same, for an English text that means different things in different places.
@@ -55,5 +57,11 @@ std::string fill(std::string_view text, std::initializer_list<std::pair<std::str
 // "de_DE.UTF-8:fi", LANG's "de_DE.UTF-8@euro") or a browser ("de-DE,fi") gives it: each as
 // language_COUNTRY, then the language alone. English and "C" end the list: English needs none.
 std::vector<std::string> catalogueNames(std::string_view languages);
+
+// The catalogues a desktop program looks for, as gettext does: the locale of messages is LC_ALL's,
+// else LC_MESSAGES's, else LANG's (each when set and not empty); in the C or POSIX locale, or with
+// none, the game speaks English; otherwise LANGUAGE's list comes first, then that locale.
+std::vector<std::string> desktopCatalogueNames(const char* language, const char* lcAll, const char* lcMessages,
+                                               const char* lang);
 
 }  // namespace pilvo

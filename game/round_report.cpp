@@ -53,11 +53,9 @@ std::string rethrown(const GameState& now) {
                  {"secondFace", number(now.face(b))}});
 }
 
-// Each list's first entry as it reads, its name's padding left out.
+// Each list's first entry as it reads, without the blanks that line up the rates.
 std::string firstEntry(const GameState& now, std::size_t category) {
-    std::string name = kBetNames[category][0];
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name + " " + std::to_string(now.rates[category][0]) + "%";
+    return std::string(betName(category, 0)) + " " + std::to_string(now.rates[category][0]) + "%";
 }
 
 // After its own round the house sets the rates anew, and each list shows its first kind again.

@@ -1,5 +1,7 @@
 #include "sheet_view.h"
 
+#include <utility>
+
 #include "messages.h"
 #include "player_input.h"
 #include "round_view.h"
@@ -31,7 +33,7 @@ void showLists(SheetView& view, const GameState& s) {
         list.enabled = s.entry.listsEnabled;
         list.selected = s.entry.picked[c];
         if (s.phase == Phase::Opened) continue;
-        for (std::size_t k = 0; k < kKinds; ++k) list.add(kBetNames[c][k] + std::to_string(s.rates[c][k]) + "%");
+        for (std::string& entry : betEntries(c, s.rates[c])) list.add(std::move(entry));
     }
 }
 

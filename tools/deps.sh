@@ -6,7 +6,7 @@ set -euo pipefail
 
 declare -A groups=(
   # Building and running the window.
-  [window]="g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin"
+  [window]="g++ cmake ninja-build qt6-base-dev libgl-dev librsvg2-bin gettext"
   # The unit, widget, install and screen-reader tests (with the window's group).
   [tests]="libgtest-dev libgmock-dev googletest xvfb xauth xdotool python3-xlib dbus at-spi2-core
            python3-pyatspi orca speech-dispatcher speech-dispatcher-audio-plugins gettext"

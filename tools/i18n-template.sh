@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes po/pilvo-dice.pot, the template of every text the game shows, from the sources: the
-# texts given to tr, trc (with a context), trn (with a plural) and N_ (marked where written),
+# texts given to tr, trc (with a context), trn (with a plural), N_ and NC_ (marked where written,
+# NC_ with a context),
 # with the comments for translators before them. With --check, fails instead when the template
 # in po/ is not the one the sources give (its creation date aside).
 set -euo pipefail
@@ -11,7 +12,7 @@ out=$template
 [[ ${1:-} == --check ]] && out=$(mktemp) && trap 'rm -f "$out"' EXIT
 version=$(sed -n 's/^project(pilvo-dice VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 xgettext --language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file \
-    --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 --keyword=N_ --keyword=uiText \
+    --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 --keyword=N_ --keyword=NC_:1c,2 --keyword=uiText \
     --package-name="Pilvo Dice" --package-version="$version" \
     --copyright-holder="the Pilvo Dice authors" \
     -o "$out" game/*.h game/*.cpp ui/*.h ui/*.cpp web/web_game.cpp

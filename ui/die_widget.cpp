@@ -9,6 +9,8 @@
 #include <QPixmapCache>
 
 #include "die_art.h"
+#include "messages.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -64,7 +66,9 @@ void DieWidget::showModel(const pilvo::DieModel& model) {
 }
 
 QString DieWidget::faceDescription() const {
-    return boss_ ? QStringLiteral("Face %1, boss").arg(face_) : QStringLiteral("Face %1").arg(face_);
+    const std::string face = std::to_string(face_);
+    // TRANSLATORS: what a screen reader says of a die: its face, and whether it is the boss.
+    return window_layout::qs(pilvo::fill(boss_ ? pilvo::tr("Face {face}, boss") : pilvo::tr("Face {face}"), {{"face", face}}));
 }
 
 void DieWidget::press() {

@@ -23,6 +23,7 @@
 #include "die_widget.h"
 #include "main_menu.h"
 #include "menu_table.h"
+#include "messages.h"
 #include "spin_field_widget.h"
 #include "status_line.h"
 #include "window_layout.h"
@@ -263,7 +264,11 @@ void MainWindow::draw(pilvo::SheetView view, bool standing) {
 void MainWindow::tellScreenReaders(const QString& report, bool captionChanged) {
     QStringList told;
     if (!report.isEmpty()) told << report;
-    if (captionChanged) told << QString(button_->text()).remove(u'&') + QLatin1String(" button.");
+    if (captionChanged) {
+        // TRANSLATORS: told by a screen reader when the focused button changes its caption.
+        const std::string caption = QString(button_->text()).remove(u'&').toStdString();
+        told << qs(pilvo::fill(pilvo::tr("{caption} button."), {{"caption", caption}}));
+    }
     if (!told.isEmpty()) status_->announce(told.join(u' '));
 }
 

@@ -15,6 +15,8 @@
 #include <algorithm>
 
 #include "help_viewer.h"
+#include "messages.h"
+#include "window_layout.h"
 
 // Qt has no switch for all tooltips: this filter on the application swallows them while off.
 class TooltipSwitch : public QObject {
@@ -41,7 +43,8 @@ public:
         setIcon(QMessageBox::NoIcon);
         setTextFormat(Qt::PlainText);
         setText(text);
-        QPushButton* ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        // TRANSLATORS: the button that closes a message.
+        QPushButton* ok = addButton(window_layout::qs(pilvo::trc("message", "OK")), QMessageBox::AcceptRole);
         setDefaultButton(ok);
         setEscapeButton(ok);
     }
@@ -104,8 +107,8 @@ void QtPlatform::ShowHelp() {
     if (!helpViewer_) {
         auto viewer = std::make_unique<HelpViewer>();
         if (!viewer->load(helpFile_)) {
-            ShowMessage("The help file " + QDir::toNativeSeparators(helpFile_).toStdString() +
-                        " could not be found.");
+            ShowMessage(pilvo::fill(pilvo::tr("The help file {file} could not be found."),
+                                    {{"file", QDir::toNativeSeparators(helpFile_).toStdString()}}));
             return;
         }
         helpViewer_ = std::move(viewer);

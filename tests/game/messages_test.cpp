@@ -93,5 +93,25 @@ TEST(Languages, EachAsksForItsCountryThenItsLanguageUntilEnglish) {
     for (const auto& [languages, names] : cases) EXPECT_EQ(catalogueNames(languages), names) << languages;
 }
 
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as a desktop session sets them.
+TEST(Languages, TheDesktopsListComesFirstUnlessTheLocaleIsC) {
+    struct Case {
+        const char *language, *lcAll, *lcMessages, *lang;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", {"de_DE", "de"}},
+        {"fi:de", nullptr, nullptr, "de_DE.UTF-8", {"fi", "de", "de_DE"}},
+        {"fi", "C.UTF-8", nullptr, "de_DE.UTF-8", {}},  // LC_ALL=C: English, whatever else says
+        {"fi", nullptr, nullptr, nullptr, {}},            // no locale at all is C
+        {"", "", "fi_FI.UTF-8", "de_DE.UTF-8", {"fi_FI", "fi"}},
+        {nullptr, nullptr, nullptr, "en_US.UTF-8", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(desktopCatalogueNames(c.language, c.lcAll, c.lcMessages, c.lang), c.names)
+            << (c.language ? c.language : "-") << " " << (c.lang ? c.lang : "-");
+    }
+}
+
 }  // namespace
 }  // namespace pilvo
