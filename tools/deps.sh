@@ -13,7 +13,7 @@ declare -A groups=(
   # The Debian package and the checks of it and of the catalogue entry.
   [packaging]="dpkg-dev file lintian desktop-file-utils appstream"
   # Building the browser edition.
-  [web]="cmake ninja-build emscripten"
+  [web]="cmake ninja-build emscripten gettext"
   # Playing the browser edition in a real browser.
   [browser-tests]="chromium chromium-driver python3-selenium"
   # The rules' benchmarks.

@@ -16,6 +16,9 @@ xgettext --language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-
     --package-name="Pilvo Dice" --package-version="$version" \
     --copyright-holder="the Pilvo Dice authors" \
     -o "$out" game/*.h game/*.cpp ui/*.h ui/*.cpp web/web_game.cpp
+# The page's own texts, in its modules.
+xgettext --language=JavaScript --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --join-existing \
+    --keyword=tr --keyword=N_ -o "$out" web/*.js
 sed -i '1s/.*/# The texts of Pilvo Dice in English, the template of every translation./' "$out"
 if [[ ${1:-} == --check ]]; then
   if ! diff <(grep -v '^"POT-Creation-Date:' "$template") <(grep -v '^"POT-Creation-Date:' "$out") >/dev/null; then

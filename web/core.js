@@ -18,6 +18,11 @@ export async function loadGame({ seed, setTooltipsEnabled, showHelp }) {
     acceptsTyped: (codePoint) => core.acceptsTyped(codePoint),
     dieShape: () => core.dieShape(),
     windowTable: () => core.windowTable(),
+    // The catalogues to look for, best first, for the browser's languages; none for English.
+    catalogueNames: (languages) => core.catalogueNames(languages),
+    // The game speaks the language of a catalogue's bytes; false for bytes that hold none.
+    useCatalogue: (bytes) => core.useCatalogue(bytes),
+    tr: (text) => core.tr(text),
     // The game as text after the last move; empty before the first.
     save: () => core.saveGame(),
     // Goes on with a game saved before; false, the game as it was, for a text that holds none.

@@ -1,5 +1,19 @@
-// Small helpers the window's parts share: captions with access letters, controls that close in
-// their slots, and attributes touched only when they change.
+// Small helpers the window's parts share: the page's texts in the player's language, captions with
+// access letters, controls that close in their slots, and attributes touched only when they change.
+
+let lookUp = (text) => text;
+
+// One of the page's own texts, in the player's language once the game has its catalogue.
+export function tr(text) {
+  return lookUp(text);
+}
+
+// Marks a text for the translators' template where it is written; tr() translates it where shown.
+export const N_ = (text) => text;
+
+export function useTranslations(translate) {
+  lookUp = translate;
+}
 
 // Splits a caption with '&' before its access letter ('&&' is a plain '&').
 export function accessCaption(caption) {

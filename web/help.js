@@ -1,7 +1,7 @@
 // The help window: reads the topics named in help/contents.txt, lists them, indexes their keywords
 // and searches their text. Loaded only when the player first asks for help.
 
-import { accessCaption, showCaption } from './dom.js';
+import { accessCaption, showCaption, tr } from './dom.js';
 
 const HELP_DIR = 'help/';
 
@@ -97,26 +97,26 @@ class HelpWindow {
   }
 
   build() {
-    this.contents = el('select', { id: 'help-contents', size: '14', 'aria-label': 'Contents' });
+    this.contents = el('select', { id: 'help-contents', size: '14', 'aria-label': tr('Contents') });
     this.indexEdit = el('input', { id: 'help-index-edit', type: 'text', autocomplete: 'off' });
-    this.index = el('select', { id: 'help-index', size: '12', 'aria-label': 'Index' });
+    this.index = el('select', { id: 'help-index', size: '12', 'aria-label': tr('Index') });
     this.searchEdit = el('input', { id: 'help-search-edit', type: 'text', autocomplete: 'off' });
-    this.results = el('select', { id: 'help-results', size: '12', 'aria-label': 'Topics found' });
-    this.page = el('article', { id: 'help-page', tabindex: '0', 'aria-label': 'Help topic' });
+    this.results = el('select', { id: 'help-results', size: '12', 'aria-label': tr('Topics found') });
+    this.page = el('article', { id: 'help-page', tabindex: '0', 'aria-label': tr('Help topic') });
     this.tabs = [
-      this.tab('contents', '&Contents', [this.contents], this.contents),
-      this.tab('index', '&Index', [
-        captioned('label', { for: 'help-index-edit' }, '&Type the first letters of the word you are looking for:'),
+      this.tab('contents', tr('&Contents'), [this.contents], this.contents),
+      this.tab('index', tr('&Index'), [
+        captioned('label', { for: 'help-index-edit' }, tr('&Type the first letters of the word you are looking for:')),
         this.indexEdit, this.index], this.indexEdit),
-      this.tab('search', '&Search', [
-        captioned('label', { for: 'help-search-edit' }, '&Type the words to search for:'),
+      this.tab('search', tr('&Search'), [
+        captioned('label', { for: 'help-search-edit' }, tr('&Type the words to search for:')),
         this.searchEdit, this.results], this.searchEdit),
     ];
-    const close = el('button', { type: 'button', class: 'close', 'aria-label': 'Close' }, '\u00d7');
+    const close = el('button', { type: 'button', class: 'close', 'aria-label': tr('Close') }, '\u00d7');
     const tablist = el('div', { role: 'tablist', class: 'help-tabs' }, ...this.tabs.map((t) => t.button));
     this.dialog = document.getElementById('help');
     this.dialog.replaceChildren(
-      el('div', { class: 'title-bar' }, el('span', { id: 'help-title' }, 'Help Topics'), close),
+      el('div', { class: 'title-bar' }, el('span', { id: 'help-title' }, tr('Help Topics')), close),
       el('div', { class: 'help-body' },
         el('div', { class: 'help-side' }, tablist, ...this.tabs.map((t) => t.panel)),
         this.page));

@@ -2,6 +2,7 @@
 // the first list, and routes the player's input to it one piece at a time.
 import { failedFile, tellLoadFailure } from './load_failure.js';
 import { buildMenus } from './menu_markup.js';
+import { N_, tr, useTranslations } from './dom.js';
 import { GameWindow } from './window.js';
 
 let game = null;
@@ -58,7 +59,7 @@ async function showSteps({ steps, quits, focus }) {
 // neither keeps nor takes one.
 const KEPT_GAME = 'pilvo-dice.game';
 const keepsGames = () => seedFromUrl() === undefined;
-const KEPT_UNREAD = 'The game kept from before could not be read; a new game has started.';
+const KEPT_UNREAD = N_('The game kept from before could not be read; a new game has started.');
 
 // The messages a move shows are kept beside its game until each is closed, so that a reload with
 // a message open shows the message again over the game the move left, never playing the move
@@ -206,9 +207,33 @@ function nextTask() {
   return new Promise((resolve) => setTimeout(resolve));
 }
 
+// The game speaks the first of the browser's languages it has a catalogue of, fetched alone;
+// English needs none. The page's own texts follow.
+async function speakTheBrowsersLanguage() {
+  const languages = (navigator.languages ?? [navigator.language]).join(',');
+  for (const name of game.catalogueNames(languages)) {
+    const response = await fetch(`locale/${name}.mo`).catch(() => null);
+    if (!response?.ok || !game.useCatalogue(new Uint8Array(await response.arrayBuffer()))) continue;
+    document.documentElement.lang = name.replace('_', '-');
+    useTranslations(game.tr);
+    translatePage();
+    return;
+  }
+}
+
+// The texts written into the page itself (index.html), in the player's language.
+function translatePage() {
+  document.querySelector('meta[name="description"]').content = tr(N_('Pilvo Dice: bet against the house with three ' +
+    'dice. One of them becomes the boss and changes the outcome; win by bringing the bank below its floor.'));
+  document.querySelector('#ended p').textContent = tr(N_('The game has ended.'));
+  document.getElementById('restart').textContent = tr(N_('Play again'));
+  document.getElementById('message-ok').textContent = tr(N_('OK'));
+}
+
 async function start() {
   const { loadGame } = await import('./core.js');
   game = await loadGame({ seed: seedFromUrl(), ...services });
+  await speakTheBrowsersLanguage();
   await nextTask();
   // The live window is built out of sight before the picture of it the page opened with, whose
   // place it takes once it shows the game's first view.
@@ -235,7 +260,7 @@ async function start() {
   const first = document.getElementById(shown.focus);
   gameWindow.focus.moveTo(first);
   gameWindow.update(keptRead ? game.view() : shown.steps.at(-1).view);
-  if (keptUnread) gameWindow.showStatus(KEPT_UNREAD, KEPT_UNREAD, true);
+  if (keptUnread) gameWindow.showStatus(tr(KEPT_UNREAD), tr(KEPT_UNREAD), true);
   opening?.remove();
   live.hidden = false;
   live.classList.remove('loading');

@@ -1,7 +1,7 @@
 // A numeric edit box with up and down buttons. Typing reaches the game unclamped; leaving the field,
 // stepping and the buttons go through the game's own rules, so the field holds no number of its own.
 
-import { setAttr, showOpen } from './dom.js';
+import { setAttr, showOpen, tr } from './dom.js';
 
 // Qt's auto-repeat timing for held buttons, in milliseconds.
 const REPEAT_DELAY = 300;
@@ -46,8 +46,8 @@ export class SpinField {
     this.input.setAttribute('aria-description', box.dataset.hint);
     const arrows = document.createElement('div');
     arrows.className = 'arrows';
-    this.up = this.arrowButton('up', 'Up', () => this.step(true));
-    this.down = this.arrowButton('down', 'Down', () => this.step(false));
+    this.up = this.arrowButton('up', tr('Up'), () => this.step(true));
+    this.down = this.arrowButton('down', tr('Down'), () => this.step(false));
     arrows.append(this.up, this.down);
     box.append(this.input, arrows);
     this.listenToTyping(acceptsTyped);

@@ -231,6 +231,24 @@ val play(const std::string& command, const std::string& name, int number, int en
     return outcome;
 }
 
+// The catalogues to look for, best first, for the browser's languages (navigator.languages).
+val catalogueNames(const std::string& languages) {
+    val names = val::array();
+    for (const std::string& name : pilvo::catalogueNames(languages)) names.call<void>("push", name);
+    return names;
+}
+
+// The game speaks the language of a catalogue's bytes from now on; false for bytes that hold none.
+bool useCatalogue(const std::string& bytes) {
+    auto messages = pilvo::Messages::read(bytes);
+    if (!messages) return false;
+    pilvo::useMessages(std::move(messages));
+    return true;
+}
+
+// One of the page's own texts in the player's language.
+std::string translate(const std::string& text) { return std::string(pilvo::tr(text)); }
+
 std::string saveText() { return game->door.save(); }
 bool loadText(const std::string& text) { return game->door.load(text); }
 
@@ -245,4 +263,7 @@ EMSCRIPTEN_BINDINGS(pilvo_dice) {
     emscripten::function("windowTable", &windowTable);
     emscripten::function("saveGame", &saveText);
     emscripten::function("loadGame", &loadText);
+    emscripten::function("catalogueNames", &catalogueNames);
+    emscripten::function("useCatalogue", &useCatalogue);
+    emscripten::function("tr", &translate);
 }
