@@ -64,6 +64,41 @@ def check_tab_order(driver, url, seed, layout_source):
     return problems
 
 
+def translations(po_file):
+    """Each (context, English) of a .po file with its translation, read as the file writes them."""
+    found = {}
+    for entry in pathlib.Path(po_file).read_text(encoding="utf-8").split("\n\n"):
+        fields = {}
+        for m in re.finditer(r'^(msgctxt|msgid|msgstr)((?:\s*"[^\n]*"\n?)+)', entry + "\n", re.M):
+            text = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', m[2]))
+            fields[m[1]] = text.replace("\\n", "\n").replace('\\"', '"')
+        if fields.get("msgid") and "msgstr" in fields:  # plural forms are left out
+            found[(fields.get("msgctxt", ""), fields["msgid"])] = fields["msgstr"]
+    return found
+
+
+def check_german(site, po_file):
+    """A browser set to German gets the game in German: the page's language, the window's texts and
+    a thrown round's status, each as the German catalogue writes it."""
+    german = translations(po_file)
+    problems = []
+    with page.serve(site) as url, page.chromium(languages="de-DE,de") as driver:
+        page.open_game(driver, url, 1)
+        text = lambda id: driver.execute_script(f"return document.getElementById('{id}').textContent")
+        expected = {
+            "lang": ("de", driver.execute_script("return document.documentElement.lang")),
+            "Button1": (german[("", "&Throw Dice")].replace("&", ""), text("Button1")),
+            "Label1": (german[("", "Total of Normal Dice")], text("Label1")),
+            "Game1": (german[("", "&Game")].replace("&", ""), text("Game1")),
+        }
+        page.element(driver, "Button1").click()
+        page.settle(driver)
+        expected["Stat"] = (german[("", "Click one of the dice to make it the boss")], text("Stat"))
+        problems += [f"German, {name}: the page shows {shown!r}, the catalogue says {want!r}"
+                     for name, (want, shown) in expected.items() if shown != want]
+    return problems
+
+
 def normalised(message):
     return "\n".join(line.strip() for line in message.strip().split("\n"))
 
@@ -527,6 +562,7 @@ def main():
         problems += [f"browser console: {e['message']}" for e in errors]
         problems += check_missing_files(url)
     problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
+    problems += check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po")
     with page.serve(args.site) as url:
         problems += check_reload(url)
     problems += check_phone(args.site, args.replay)

@@ -61,8 +61,9 @@ def policy_violations(driver):
 
 
 @contextlib.contextmanager
-def chromium(scale=1):
-    """Headless Chromium with a profile of its own, removed afterwards."""
+def chromium(scale=1, languages=None):
+    """Headless Chromium with a profile of its own, removed afterwards; languages as a browser
+    set to them sends them ("de-DE,de")."""
     profile = tempfile.mkdtemp(prefix="pilvo-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
@@ -71,6 +72,9 @@ def chromium(scale=1):
                 "--disable-dev-shm-usage", f"--force-device-scale-factor={scale}",
                 "--window-size=800,600", f"--user-data-dir={profile}"):
         options.add_argument(arg)
+    if languages:
+        options.add_argument(f"--lang={languages.split(',')[0]}")
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                               options=options)
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_POLICY})
