@@ -7,7 +7,7 @@ bus. Starts speech-dispatcher and Orca (orca_session.py), serves the built site 
 opens it, seeded, in Chromium on that display with its accessibility tree on. Plays a round with
 the player's boss showing a 6 (a rethrow), the house's round after which the rates change, and a
 round with everything staked that loses the game; then closes the help by Escape in Orca's browse
-mode. Prints everything Orca said.
+mode; then throws once more in a browser set to German. Prints everything Orca said.
 
 Usage: orca_page.py SITE [--transcript-only]
   --transcript-only  plays one round and prints what Orca said, asserting nothing
@@ -24,6 +24,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web"))
 
 import page  # noqa: E402  (the static server of the browser test)
+from browser_rounds import translations  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from orca_round import Failure, Player, check, report  # noqa: E402
@@ -41,8 +42,9 @@ class Chromium:
     page opens in an app window, as the installed game does: with no address bar to start in, the
     keyboard is the page's from the first key."""
 
-    def __init__(self):
+    def __init__(self, languages=None):
         self.profile = tempfile.mkdtemp(prefix="pilvo-chromium-")
+        self.languages = languages
         self.driver = None
 
     def open(self, url):
@@ -56,6 +58,9 @@ class Chromium:
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
+        if self.languages:
+            options.add_argument(f"--lang={self.languages.split(',')[0]}")
+            options.add_experimental_option("prefs", {"intl.accept_languages": self.languages})
         service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.get(url)
@@ -65,6 +70,7 @@ class Chromium:
     def stop(self):
         if self.driver:
             self.driver.quit()
+            self.driver = None
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
@@ -154,6 +160,32 @@ def game_lost(player):
     press_told(player, "Return", r"A new game\. You have \$1990, the bank has \$50010\. " + PLACE_BETS)
 
 
+def german_pattern(german, english):
+    """What Orca says of a text as the German catalogue writes it, its numbers any digits."""
+    return re.sub(r"\\\{\w+\\\}", r"\\d+", re.escape(german[("", english)]))
+
+
+def german_round(player, url):
+    """A browser set to German: Orca tells the throw and the player's boss in German, as the
+    German catalogue writes them."""
+    german = translations(pathlib.Path(__file__).resolve().parents[2] / "po" / "de.po")
+    browser = Chromium("de-DE,de")
+    try:
+        browser.open(f"{url}?seed={SEED}")
+        focus_page()
+        player.orca.wait_for_speech(lambda said: any("combo box" in s for s in said), TIMEOUT * 2)
+        player.orca.quiet(1.5, TIMEOUT * 2)
+        browser.driver.execute_script("document.getElementById('Button1').focus()")
+        player.orca.quiet(1.5, TIMEOUT * 2)
+        player.orca.new_speech()
+        press_told(player, "Return", german_pattern(german, "Dice thrown: {first}, {second} and {third}."),
+                   german_pattern(german, "Choose the boss with the key 1, 2 or 3."))
+        press_told(player, "3", german_pattern(german, "You chose die {die}, showing {face}, as the boss."),
+                   german_pattern(german, "Boss 6 will rethrow the other two dices."))
+    finally:
+        browser.stop()
+
+
 def escape_closes_help_in_browse_mode(player):
     """The help read in Orca's browse mode up to its title, where the page's focus is on nothing;
     Escape closes it and the game's button has the focus again."""
@@ -193,6 +225,8 @@ def main():
                 houses_round(player)
                 game_lost(player)
                 escape_closes_help_in_browse_mode(player)
+                browser.stop()
+                german_round(player, url)
     except Failure as failure:
         return report(player, started, failure)
     finally:
