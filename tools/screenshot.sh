@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs the built game under Xvfb, plays the start of a round and saves the window as docs/screenshot.png.
-# Usage: tools/screenshot.sh [path/to/pilvo-dice]   (builds the dev preset's program when none is given)
+# Runs the built game under Xvfb, plays the start of a round and saves the window as docs/screenshot.png,
+# or in the language LANGUAGE names as docs/screenshot-LANGUAGE.png.
+# Usage: [LANGUAGE=de] tools/screenshot.sh [path/to/pilvo-dice]   (builds the dev preset's program when
+# none is given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh window xvfb xauth xdotool imagemagick
@@ -11,6 +13,7 @@ if [[ -z ${1:-} ]]; then
 fi
 program=$(realpath "$program")
 mkdir -p docs
+out=docs/screenshot${LANGUAGE:+-$LANGUAGE}.png
 # The window is grabbed without a window manager's frame: the menu bar and the client area.
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
   "$1" & game=$!
@@ -22,11 +25,12 @@ xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
   done
   [[ -n $window ]] || { echo "the game window did not appear" >&2; exit 1; }
   sleep 1
-  # A round under way: throw the dice, then make the second die the boss.
-  xdotool windowfocus --sync "$window" key alt+t
+  # A round under way: throw the dice (a click in the middle of the button, in any language), then
+  # make the second die the boss.
+  xdotool windowfocus --sync "$window" mousemove --window "$window" 260 315 click 1
   sleep 0.5
   xdotool key 2
   sleep 0.5
   import -window "$window" "$2"
-' _ "$program" docs/screenshot.png
-echo "saved docs/screenshot.png"
+' _ "$program" "$out"
+echo "saved $out"
