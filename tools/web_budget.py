@@ -75,7 +75,29 @@ def screenshots(site, out_dir):
             window.screenshot(str(out_dir / f"web-{scale}x.png"))
             print(f"saved {out_dir / f'web-{scale}x.png'}")
     phone_screenshots(site, out_dir)
+    for language in ("de", "fi"):
+        language_screenshots(site, out_dir, language)
     web_installed.installed_screenshot(site, out_dir / "web-installed.png")
+
+
+# The page in a browser set to another language: the window as it opens, a thrown round, a
+# message and the help.
+def language_screenshots(site, out_dir, language):
+    with page.serve(site) as url, page.chromium(languages=language) as driver:
+        page.open_game(driver, url, 44)
+        window = lambda: driver.execute_script("return document.getElementById('window')")
+        window().screenshot(str(out_dir / f"web-{language}-opening.png"))
+        for action, target in (("click", "Button1"), ("key", "2")):
+            page.play(driver, action, target, "")
+        window().screenshot(str(out_dir / f"web-{language}-thrown.png"))
+        page.play(driver, "menu", "Quote1", "")
+        page.wait_until(lambda: driver.execute_script("return document.getElementById('message').open"), "the message")
+        save_screen(driver, out_dir / f"web-{language}-message.png")
+        page.close_messages(driver, lambda button: button.click())
+        page.play(driver, "menu", "Rules1", "")
+        page.wait_until(lambda: driver.execute_script("return document.getElementById('help').open"), "the help")
+        page.settle(driver)
+        save_screen(driver, out_dir / f"web-{language}-help.png")
 
 
 def save_screen(driver, path):
