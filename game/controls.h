@@ -1,5 +1,6 @@
-// The state of the window's controls, kept free of any toolkit so the rules can be played headless.
-// The rules read and write these models; the window only shows them and forwards the player's input.
+// The window's controls as values, kept free of any toolkit so the rules can be played headless:
+// the spin fields hold the bets as the player enters them (game_state.h), and the rest is what a
+// view shows (sheet_view.h).
 #pragma once
 
 #include <cstdint>
@@ -36,16 +37,7 @@ struct ListModel {
     bool enabled = true;
     bool visible = true;
 
-    void clear() {
-        items.clear();
-        selected = -1;
-    }
     void add(std::string item) { items.push_back(std::move(item)); }
-    // Selecting from the program raises no change event; only the player's picks do.
-    // A list selects one of its entries or none.
-    void select(int index) {
-        if (index >= -1 && index < static_cast<int>(items.size())) selected = index;
-    }
 
     friend bool operator==(const ListModel&, const ListModel&) = default;
 };
@@ -63,10 +55,6 @@ struct ButtonModel {
     bool enabled = true;
 
     friend bool operator==(const ButtonModel&, const ButtonModel&) = default;
-};
-
-struct StatusModel {
-    std::string text;
 };
 
 struct CheckItemModel {

@@ -88,19 +88,5 @@ TEST(SpinFieldTyping, OnlyDigitsSignsAndControlKeysPass) {
     }
 }
 
-TEST(ListModelSelection, SelectsOnlyEntriesItHolds) {
-    ListModel list;
-    list.select(0);
-    EXPECT_EQ(list.selected, -1);
-    list.add("a");
-    list.add("b");
-    list.select(1);
-    EXPECT_EQ(list.selected, 1);
-    list.select(2);
-    EXPECT_EQ(list.selected, 1);
-    list.clear();
-    EXPECT_EQ(list.selected, -1);
-}
-
 }  // namespace
 }  // namespace pilvo
