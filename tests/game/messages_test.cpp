@@ -57,8 +57,9 @@ TEST_F(Translated, APluralRuleOfThreeFormsChoosesAsTheLanguageCounts) {
 
 TEST(Catalogues, BytesThatAreNoCatalogueAreRefused) {
     const std::string good = bytesOf("de.mo");
-    for (const std::string& bad : {std::string(), std::string("Setzen und würfeln"), good.substr(0, 40),
-                                   std::string(good).replace(0, 1, "\x01")}) {
+    std::string otherMagic = good;
+    otherMagic[0] = '\x01';
+    for (const std::string& bad : {std::string(), std::string("Setzen und würfeln"), good.substr(0, 40), otherMagic}) {
         EXPECT_FALSE(Messages::read(bad)) << bad.size() << " bytes";
     }
 }
