@@ -154,11 +154,10 @@ std::vector<std::string> desktopCatalogueNames(const char* language, const char*
                                                const char* lang) {
     auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
     const char* locale = set(lcAll) ? lcAll : set(lcMessages) ? lcMessages : set(lang) ? lang : "C";
-    const std::vector<std::string> own = catalogueNames(locale);
     const std::string_view name(locale);
     if (name == "C" || name.starts_with("C.") || name == "POSIX") return {};
     std::vector<std::string> names = set(language) ? catalogueNames(language) : std::vector<std::string>{};
-    for (const std::string& n : own) {
+    for (const std::string& n : catalogueNames(locale)) {
         if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
     }
     return names;

@@ -41,7 +41,7 @@ void Tsheet::throwDice() {
     } else if (state_.houseTurn) {
         return EvaluateOptions();  // which shows the house's choice
     }
-    showRound();
+    syncBetWindow();
 }
 
 // A die never shows its old face again.
@@ -53,7 +53,7 @@ void Tsheet::ThrowDie(int number) {
 void Tsheet::EvaluateOptions() {
     chooseBoss(houseChoice(betsInForce(), state_.rates, state_.faces));
     state_.phase = Phase::HouseChosen;
-    showRound();
+    syncBetWindow();
 }
 
 void Tsheet::chooseBoss(int number) { state_.boss = number; }
@@ -65,7 +65,7 @@ void Tsheet::diceClick(int number) {
     chooseBoss(number);
     const bool playersChoice = state_.phase == Phase::Choosing || state_.phase == Phase::Chosen;
     state_.phase = playersChoice ? Phase::Chosen : Phase::HouseChosen;
-    showRound();
+    syncBetWindow();
 }
 
 void Tsheet::clickDie(int number) {
@@ -84,7 +84,7 @@ void Tsheet::settleRound() {
     CalculatePayoff();
     ++state_.roundNo;
     state_.phase = Phase::Settled;
-    showRound();
+    syncBetWindow();
     // The player must be able to pay the next fee and still stake 1 on each of the three bets.
     if (state_.currentRound < state_.fee + 3) return YouLose();
     if (state_.bank < state_.bankFloor) return YouWin();
@@ -96,7 +96,7 @@ void Tsheet::settleRound() {
     state_.boss = 0;
     state_.phase = Phase::Betting;
     state_.staked.reset();
-    showRound();
+    syncBetWindow();
     for (int c = 1; c <= kCategories; ++c) entry().amount(c).setValue(1);
 }
 

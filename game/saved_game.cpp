@@ -375,7 +375,7 @@ bool loadGame(Tsheet& sheet, std::string_view text) {
     s.markedLevel = s.level;
     sheet.ReportStatus();
     sheet.platform_.SetTooltipsEnabled(sheet.state_.roundNo < 5);
-    sheet.showRound();
+    sheet.syncBetWindow();
     return true;
 }
 

@@ -16,7 +16,7 @@ const std::array<const char*, 5> kQuotes{
 
 std::string aboutText() { return fill(tr("Pilvo Dice {version}, MIT licence"), {{"version", PILVO_VERSION}}); }
 
-Tsheet::Tsheet(Platform& platform) : platform_(platform) { showRound(); }
+Tsheet::Tsheet(Platform& platform) : platform_(platform) { syncBetWindow(); }
 
 void Tsheet::resume(const GameState& state) {
     state_ = state;
@@ -25,16 +25,16 @@ void Tsheet::resume(const GameState& state) {
     } else if (!state_.staked) {
         state_.staked = readBets();
     }
-    showRound();
+    syncBetWindow();
 }
 
 // The bet controls open and close with the phase; the rest of what the window shows follows from
 // the state as it is drawn.
-void Tsheet::showRound() { SetBetWindow(roundView(state_).betsOpen); }
+void Tsheet::syncBetWindow() { SetBetWindow(roundView(state_).betsOpen); }
 
 // A message shows the game as it stands at that moment; the rule goes on without waiting for it.
 void Tsheet::tell(const std::string& text) {
-    showRound();
+    syncBetWindow();
     platform_.ShowMessage(text);
 }
 
@@ -44,7 +44,7 @@ void Tsheet::Startgame() {
     ReportStatus();
     ShowRates();
     for (int c = 1; c <= kCategories; ++c) entry().amount(c).setValue(10);
-    showRound();
+    syncBetWindow();
     platform_.SetTooltipsEnabled(true);
 }
 

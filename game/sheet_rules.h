@@ -100,7 +100,7 @@ private:
     void YouWin();
     void YouLose();
     void readBet(int category, RoundBets& bets) const;
-    void showRound();
+    void syncBetWindow();
     void tell(const std::string& text);
     void throwDice();
     void chooseBoss(int number);

@@ -6,6 +6,7 @@
 #include "new_game.h"
 #include "player_input.h"
 #include "stakes.h"
+#include "state_table.h"
 
 namespace pilvo::testing {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(Bets, OpeningBetsOnTwoAndFive) {
 }
 
 TEST_F(Bets, ListsShowPaddedTextsAndRates) {
-    const auto& lists = view().lists;
+    const auto lists = shown(sheet).lists;
     ASSERT_EQ(lists[0].items.size(), 10U);
     EXPECT_EQ(lists[0].items[0], "Even               100%");
     EXPECT_EQ(lists[0].items[7], "2,3,4,7,8, or 9    86%");
@@ -133,19 +134,19 @@ TEST_F(Bets, ShowRatesSelectsKindZeroAndHidesExpectedValues) {
     for (int c = 1; c <= 3; ++c) sheet.pickBet(c, 9);
     from(sheet).rate(1, 9, 42).applyTo(sheet);
     sheet.ShowRates();
-    const SheetView shown = view();
-    EXPECT_EQ(shown.lists[0].items[9], "Total =            42%");
-    for (const ListModel& list : shown.lists) EXPECT_EQ(list.selected, 0);
-    for (std::size_t v = 3; v < shown.fields.size(); ++v) {
-        EXPECT_FALSE(shown.fields[v].visible);
-        EXPECT_TRUE(shown.fields[v].enabled) << "only visibility changes";
+    const SheetView seen = shown(sheet);
+    EXPECT_EQ(seen.lists[0].items[9], "Total =            42%");
+    for (const ListModel& list : seen.lists) EXPECT_EQ(list.selected, 0);
+    for (std::size_t v = 3; v < seen.fields.size(); ++v) {
+        EXPECT_FALSE(seen.fields[v].visible);
+        EXPECT_TRUE(seen.fields[v].enabled) << "only visibility changes";
     }
-    for (const char* label : {"Label4", "Label6", "Label7"}) EXPECT_FALSE(shown.labels[labelIndex(label)].visible);
+    for (const char* label : {"Label4", "Label6", "Label7"}) EXPECT_FALSE(seen.labels[labelIndex(label)].visible);
 }
 
 TEST_F(Bets, KindNineShowsOnlyItsOwnRow) {
     sheet.pickBet(3, 9);
-    const auto label = [this](const char* name) { return view().labels[labelIndex(name)]; };
+    const auto label = [this](const char* name) { return shown(sheet).labels[labelIndex(name)]; };
     for (const auto* c : {&entry().Value3a, &entry().Value3b}) EXPECT_TRUE(c->visible && c->enabled);
     EXPECT_TRUE(label("Label7").visible && label("Label7").enabled);
     EXPECT_FALSE(entry().Value1.visible || entry().Value2.visible || label("Label4").visible);

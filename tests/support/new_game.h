@@ -5,7 +5,6 @@
 
 #include "field_input.h"
 #include "scripted_platform.h"
-#include "sheet_view.h"
 #include "state_builder.h"
 
 namespace pilvo::testing {
@@ -26,7 +25,6 @@ protected:
         sheet.resume(s);
     }
 
-    SheetView view() const { return viewOf(sheet.state()); }
     const BetEntry& entry() const { return sheet.state().entry; }
 
     ScriptedPlatform platform;
