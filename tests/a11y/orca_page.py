@@ -80,6 +80,14 @@ def focus_page():
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TIMEOUT)
 
 
+def start_on_first_list(browser, orca):
+    """Orca reads a page as it loads, moving the page's focus along as it goes; the player starts
+    where the page put the focus, on the first list."""
+    if browser.driver.execute_script("return document.activeElement.id") != "Bet1":
+        browser.driver.execute_script("document.getElementById('Bet1').focus()")
+        orca.quiet(1.5, TIMEOUT * 2)
+
+
 def one_round(player):
     """A keyboard round for the transcript: the second row's amount stepped, the throw, the third
     die made the boss (a 6 with this seed), Ok and OK of the rethrow's message."""
@@ -175,10 +183,12 @@ def german_round(player, url):
         focus_page()
         player.orca.wait_for_speech(lambda said: any("combo box" in s for s in said), TIMEOUT * 2)
         player.orca.quiet(1.5, TIMEOUT * 2)
-        browser.driver.execute_script("document.getElementById('Button1').focus()")
-        player.orca.quiet(1.5, TIMEOUT * 2)
+        start_on_first_list(browser, player.orca)
         player.orca.new_speech()
-        press_told(player, "Return", german_pattern(german, "Dice thrown: {first}, {second} and {third}."),
+        # Thrown by the button's German access letter, as a German player would from the list: on a
+        # list Orca is in focus mode, so the boss key after it goes to the page, not to Orca.
+        letter = german[("", "&Throw Dice")].split("&")[1][0].lower()
+        press_told(player, f"alt+{letter}", german_pattern(german, "Dice thrown: {first}, {second} and {third}."),
                    german_pattern(german, "Choose the boss with the key 1, 2 or 3."))
         press_told(player, "3", german_pattern(german, "You chose die {die}, showing {face}, as the boss."),
                    german_pattern(german, "Boss 6 will rethrow the other two dices."))
@@ -212,11 +222,7 @@ def main():
             focus_page()
             orca.wait_for_speech(lambda said: any("combo box" in s for s in said), TIMEOUT * 2)
             orca.quiet(1.5, TIMEOUT * 2)
-            # Orca reads a page as it loads, moving the page's focus along as it goes; the player
-            # starts where the page put the focus, on the first list.
-            if browser.driver.execute_script("return document.activeElement.id") != "Bet1":
-                browser.driver.execute_script("document.getElementById('Bet1').focus()")
-                orca.quiet(1.5, TIMEOUT * 2)
+            start_on_first_list(browser, orca)
             player.transcript.append(("(start)", orca.new_speech()))
             if transcript_only:
                 one_round(player)
