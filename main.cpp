@@ -52,7 +52,8 @@ QIcon installedIcon() {
 }
 
 // The game speaks the desktop's language when a catalogue of it is installed; English otherwise.
-void useDesktopLanguage() {
+// Returns the catalogue's name ("de"), which names the help's folder too; empty for English.
+QString useDesktopLanguage() {
     const QString folder = dataDir() + "/pilvo-dice/locale/";
     for (const std::string& name : pilvo::desktopCatalogueNames(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                                                 std::getenv("LC_MESSAGES"), std::getenv("LANG"))) {
@@ -61,9 +62,10 @@ void useDesktopLanguage() {
         const QByteArray bytes = file.readAll();
         if (auto messages = pilvo::Messages::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
             pilvo::useMessages(std::move(messages));
-            return;
+            return QString::fromStdString(name);
         }
     }
+    return {};
 }
 
 constexpr auto kUsage =
@@ -103,7 +105,7 @@ int main(int argc, char* argv[]) {
     guard.reset();
     QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");
-    useDesktopLanguage();
+    const QString language = useDesktopLanguage();
     const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";
     QGuiApplication::setDesktopFileName(kAppId);
 
@@ -113,7 +115,7 @@ int main(int argc, char* argv[]) {
 #else
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 #endif
-    QtPlatform platform(seed, helpFile);
+    QtPlatform platform(seed, helpFile, language);
     pilvo::GameDoor door(platform);
     MainWindow window(door, platform);
     window.setIconAfterFirstFrame(installedIcon);

@@ -2,10 +2,14 @@
 """Checks each translation in po/ against the template: msgfmt --check passes, every text of the
 template is there and translated (none fuzzy, none left over), and each translation keeps its
 English's {placeholders}, access mark (&) and line breaks. Prints each language's figures.
+Then checks each language's help (help/LANG/) against the English topics: every topic there, each
+with the English page's elements in the same order and the same links, its title and index words
+translated.
 
-Usage: i18n_check.py PO_DIR
+Usage: i18n_check.py PO_DIR HELP_DIR
 """
 import collections
+import html.parser
 import pathlib
 import re
 import subprocess
@@ -59,6 +63,41 @@ def check(po, template):
     return result.stderr.strip(), problems
 
 
+class Outline(html.parser.HTMLParser):
+    """A page's elements in order, with the links and the keywords it holds."""
+
+    def __init__(self, text):
+        super().__init__()
+        self.tags, self.links, self.keywords = [], [], ""
+        self.feed(text)
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        self.tags.append(tag)
+        if tag == "a":
+            self.links.append(attrs.get("href"))
+        if tag == "meta" and attrs.get("name") == "keywords":
+            self.keywords = attrs.get("content", "")
+
+
+def check_help(folder):
+    problems = []
+    topics = sorted(p.name for p in folder.glob("*.html"))
+    for language in sorted(p for p in folder.iterdir() if p.is_dir()):
+        for name in topics:
+            page = language / name
+            if not page.exists():
+                problems.append(f"{page}: missing")
+                continue
+            english, translated = Outline((folder / name).read_text(encoding="utf-8")), Outline(page.read_text(encoding="utf-8"))
+            if translated.tags != english.tags or translated.links != english.links:
+                problems.append(f"{page}: other elements or links than {folder / name}")
+            if not translated.keywords or translated.keywords == english.keywords:
+                problems.append(f"{page}: index words not translated")
+        print(f"{language}: {len(list(language.glob('*.html')))} of {len(topics)} help topics")
+    return problems
+
+
 def main():
     folder = pathlib.Path(sys.argv[1])
     template = entries(folder / "pilvo-dice.pot")
@@ -70,6 +109,9 @@ def main():
         for problem in problems:
             print(f"  {problem}")
         failed = failed or bool(problems)
+    for problem in check_help(pathlib.Path(sys.argv[2])):
+        print(f"  {problem}")
+        failed = True
     return 1 if failed else 0
 
 

@@ -131,7 +131,7 @@ QWidget* HelpViewer::buildSearchTab() {
     return listPage(uiText("&Type the words to search for:"), searchEdit_, results_);
 }
 
-bool HelpViewer::load(const QString& contentsFile) {
+bool HelpViewer::load(const QString& contentsFile, const QString& language) {
     bool ok = false;
     const QString list = readText(contentsFile, &ok);
     if (!ok) return false;
@@ -140,7 +140,8 @@ bool HelpViewer::load(const QString& contentsFile) {
     for (const QString& rawLine : list.split('\n')) {
         const QString name = rawLine.trimmed();
         if (name.isEmpty() || name.startsWith('#')) continue;
-        const QString path = dir.filePath(name);
+        const QString translated = dir.filePath(language + '/' + name);
+        const QString path = !language.isEmpty() && QFileInfo::exists(translated) ? translated : dir.filePath(name);
         const QString html = readText(path, &ok);
         if (!ok) continue;
         Topic topic{firstMatch(html, "<title>(.*?)</title>"), QUrl::fromLocalFile(path),

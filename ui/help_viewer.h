@@ -25,8 +25,9 @@ public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
     // Reads the contents file and every topic it names; false when the contents file is missing
-    // or unreadable. A topic file that cannot be read is left out.
-    bool load(const QString& contentsFile);
+    // or unreadable. A topic is read in the language's folder beside the contents file when it is
+    // there, in English otherwise; a topic file that cannot be read at all is left out.
+    bool load(const QString& contentsFile, const QString& language = {});
     // Shows the window in front, or brings it there when already open.
     void present();
 

@@ -80,8 +80,9 @@ private:
 
 }  // namespace
 
-QtPlatform::QtPlatform(std::uint64_t seed, QString helpFile)
-    : random_(seed), helpFile_(std::move(helpFile)), tooltipSwitch_(std::make_unique<TooltipSwitch>()) {
+QtPlatform::QtPlatform(std::uint64_t seed, QString helpFile, QString helpLanguage)
+    : random_(seed), helpFile_(std::move(helpFile)), helpLanguage_(std::move(helpLanguage)),
+      tooltipSwitch_(std::make_unique<TooltipSwitch>()) {
     qApp->installEventFilter(tooltipSwitch_.get());
 }
 
@@ -106,7 +107,7 @@ void QtPlatform::SetTooltipsEnabled(bool on) {
 void QtPlatform::ShowHelp() {
     if (!helpViewer_) {
         auto viewer = std::make_unique<HelpViewer>();
-        if (!viewer->load(helpFile_)) {
+        if (!viewer->load(helpFile_, helpLanguage_)) {
             ShowMessage(pilvo::fill(pilvo::tr("The help file {file} could not be found."),
                                     {{"file", QDir::toNativeSeparators(helpFile_).toStdString()}}));
             return;

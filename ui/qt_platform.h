@@ -14,8 +14,9 @@ class TooltipSwitch;
 // Needs the application object, on which it watches for tooltips.
 class QtPlatform : public pilvo::Platform {
 public:
-    // helpFile is the help's contents file; it is not read until the player asks for help.
-    explicit QtPlatform(std::uint64_t seed, QString helpFile = {});
+    // helpFile is the help's contents file; it is not read until the player asks for help. Its
+    // topics are read in helpLanguage's folder beside it where they are translated.
+    explicit QtPlatform(std::uint64_t seed, QString helpFile = {}, QString helpLanguage = {});
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
@@ -29,6 +30,7 @@ public:
 private:
     pilvo::RandomSource random_;
     QString helpFile_;
+    QString helpLanguage_;
     std::unique_ptr<TooltipSwitch> tooltipSwitch_;  // an event filter on the application
     std::unique_ptr<HelpViewer> helpViewer_;
 };

@@ -1,7 +1,7 @@
 // The help window: reads the topics named in help/contents.txt, lists them, indexes their keywords
 // and searches their text. Loaded only when the player first asks for help.
 
-import { accessCaption, showCaption, tr } from './dom.js';
+import { N_, accessCaption, showCaption, tr } from './dom.js';
 
 const HELP_DIR = 'help/';
 
@@ -25,10 +25,18 @@ async function fetchText(path) {
   return response.text();
 }
 
+// A topic in the page's language where it is translated (help/de/ beside the English), in English
+// otherwise.
+function fetchTopic(name) {
+  const language = document.documentElement.lang.replace('-', '_');
+  const english = () => fetchText(HELP_DIR + name);
+  return language === 'en' ? english() : fetchText(`${HELP_DIR}${language}/${name}`).catch(english);
+}
+
 async function loadTopics() {
   const list = await fetchText(`${HELP_DIR}contents.txt`);
   const names = list.split('\n').map((line) => line.trim()).filter((line) => line && !line.startsWith('#'));
-  const pages = await Promise.all(names.map((name) => fetchText(HELP_DIR + name).catch(() => null)));
+  const pages = await Promise.all(names.map((name) => fetchTopic(name).catch(() => null)));
   const parser = new DOMParser();
   const topics = [];
   names.forEach((name, i) => {
@@ -271,7 +279,7 @@ export async function createHelp({ showMessage, onClose }) {
   try {
     topics = await loadTopics();
   } catch {
-    await showMessage(`The help file ${HELP_DIR}contents.txt could not be found.`);
+    await showMessage(tr(N_('The help file {file} could not be found.')).replace('{file}', `${HELP_DIR}contents.txt`));
     throw new Error('no help');
   }
   await style;

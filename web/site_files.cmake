@@ -12,8 +12,8 @@ foreach(file IN LISTS files)
   endif()
   file(SHA256 ${SITE}/${file} digest)
   string(APPEND digests "${file} ${digest}\n")
-  # A language's catalogue is kept once the page has fetched it, not before.
-  if(NOT file MATCHES "^locale/")
+  # A language's catalogue and help are kept once the page has fetched them, not before.
+  if(NOT file MATCHES "^(locale|help/[^/]+)/")
     list(APPEND names "'${file}'")
   endif()
 endforeach()

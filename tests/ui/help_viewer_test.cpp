@@ -113,6 +113,18 @@ private slots:
         QCOMPARE(list("contents")->currentRow(), 0);
     }
 
+    // A language's folder holds the topics translated so far; the others stay English.
+    void aLanguageReadsItsTranslatedTopics() {
+        QVERIFY(QDir(dir_.path()).mkpath("de"));
+        writeFile(dir_.filePath("de/second.html"), topicHtml("Zweites Thema", "Banane", "<p>Gelbe Frucht.</p>"));
+        HelpViewer viewer;
+        QVERIFY(viewer.load(dir_.filePath("contents.txt"), "de"));
+        QCOMPARE(viewer.topicTitle(0), QString("First topic"));
+        QCOMPARE(viewer.topicTitle(1), QString("Zweites Thema"));
+        QTest::keyClicks(viewer.findChild<QLineEdit*>("searchEdit"), "gelbe");
+        QCOMPARE(texts(viewer.findChild<QListWidget*>("searchResults")), QStringList{"Zweites Thema"});
+    }
+
     void aMissingContentsFileDoesNotLoad() {
         HelpViewer viewer;
         QVERIFY(!viewer.load(dir_.filePath("nothing-here.txt")));
@@ -140,19 +152,23 @@ private slots:
     }
 
     void shippedHelpAnswersThePlayersQuestions_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<QString>("title");
-        QTest::newRow("boss") << "boss effects" << "The boss and its effects";
-        QTest::newRow("fee") << "fee" << "Levels, the fee, winning and losing";
-        QTest::newRow("mood") << "mood" << "Why the rates change";
-        QTest::newRow("Alt+T") << "Alt+T" << "Playing with the keyboard";
-        QTest::newRow("Dice Values =") << "Dice Values =" << "Bets on both dice";
+        QTest::newRow("boss") << "" << "boss effects" << "The boss and its effects";
+        QTest::newRow("fee") << "" << "fee" << "Levels, the fee, winning and losing";
+        QTest::newRow("mood") << "" << "mood" << "Why the rates change";
+        QTest::newRow("Alt+T") << "" << "Alt+T" << "Playing with the keyboard";
+        QTest::newRow("Dice Values =") << "" << "Dice Values =" << "Bets on both dice";
+        QTest::newRow("German Alt+W") << "de" << "Alt+W" << "Spielen mit der Tastatur";
+        QTest::newRow("Finnish boss") << "fi" << "pomo" << "Pomo ja sen vaikutukset";
     }
     void shippedHelpAnswersThePlayersQuestions() {
+        QFETCH(QString, language);
         QFETCH(QString, keyword);
         QFETCH(QString, title);
         HelpViewer viewer;
-        QVERIFY(viewer.load(PILVO_HELP_FILE));
+        QVERIFY(viewer.load(PILVO_HELP_FILE, language));
         QTest::keyClicks(viewer.findChild<QLineEdit*>("indexEdit"), keyword);
         QCOMPARE(viewer.topicTitle(viewer.currentTopic()), title);
         QTest::keyClicks(viewer.findChild<QLineEdit*>("searchEdit"), keyword);
