@@ -77,9 +77,9 @@ def translations(po_file):
     return found
 
 
-def check_german(site, po_file):
+def check_german(site, po_file, help_dir):
     """A browser set to German gets the game in German: the page's language, the window's texts and
-    a thrown round's status, each as the German catalogue writes it."""
+    a thrown round's status, each as the German catalogue writes it, and the German help."""
     german = translations(po_file)
     problems = []
     with page.serve(site) as url, page.chromium(languages="de-DE,de") as driver:
@@ -96,6 +96,8 @@ def check_german(site, po_file):
         expected["Stat"] = (german[("", "Click one of the dice to make it the boss")], text("Stat"))
         problems += [f"German, {name}: the page shows {shown!r}, the catalogue says {want!r}"
                      for name, (want, shown) in expected.items() if shown != want]
+        page.close_messages(driver)
+        problems += check_help(driver, help_dir, "de")
     return problems
 
 
@@ -143,12 +145,12 @@ def check_opening(driver, layout):
     return problems
 
 
-def check_help(driver, help_dir):
-    """Help Topics lists every topic of the contents by its title."""
+def check_help(driver, help_dir, language=""):
+    """Help Topics lists every topic of the contents by its title, in the language's own help."""
     titles = []
     for line in (help_dir / "contents.txt").read_text().splitlines():
         if line and not line.startswith("#"):
-            match = re.search(r"<title>(.*?)</title>", (help_dir / line).read_text())
+            match = re.search(r"<title>(.*?)</title>", (help_dir / language / line).read_text(encoding="utf-8"))
             titles.append(match[1])
     page.play(driver, "menu", "Rules1", "")
     help_window = page.element(driver, "help")
@@ -562,7 +564,7 @@ def main():
         problems += [f"browser console: {e['message']}" for e in errors]
         problems += check_missing_files(url)
     problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
-    problems += check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po")
+    problems += check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po", pathlib.Path(args.help_dir))
     with page.serve(args.site) as url:
         problems += check_reload(url)
     problems += check_phone(args.site, args.replay)
