@@ -40,15 +40,11 @@ std::string_view betName(std::size_t category, std::size_t kind) {
 }
 
 std::array<std::string, kKinds> betEntries(std::size_t category, const RateRow& rates) {
-    std::array<std::string_view, kKinds> names;
-    std::size_t column = kNameColumns[category];
-    for (std::size_t k = 0; k < kKinds; ++k) {
-        names[k] = betName(category, k);
-        column = std::max(column, charactersIn(names[k]) + 1);
-    }
     std::array<std::string, kKinds> entries;
     for (std::size_t k = 0; k < kKinds; ++k) {
-        entries[k] = std::string(names[k]).append(column - charactersIn(names[k]), ' ');
+        const std::string_view name = betName(category, k);
+        const std::size_t characters = charactersIn(name);
+        entries[k] = std::string(name).append(std::max(kNameColumns[category], characters + 1) - characters, ' ');
         entries[k] += std::to_string(rates[k]) + "%";
     }
     return entries;

@@ -21,8 +21,9 @@ extern const std::array<RateRow, kCategories> kBaseRates;
 
 // The name of a kind in the player's language.
 std::string_view betName(std::size_t category, std::size_t kind);
-// A list's entries: each kind's name and the rate it pays, the rates lined up with blanks after
-// the names as far as the blanks can line them up (in English, at 19, 12 and 16 characters).
+// A list's entries: each kind's name and the rate it pays, after blanks up to the English list's
+// column (19, 12 and 16 characters) or after one blank where a name is longer. A longer column
+// would push the rate of a short name out of the closed list.
 std::array<std::string, kKinds> betEntries(std::size_t category, const RateRow& rates);
 
 struct LevelRow {

@@ -48,6 +48,30 @@ inline constexpr std::array<ControlPlace, 26> kControlPlaces{{
     {"Stat", 0, 343, 526, 19, {}},
 }};
 
+// How far a label's text may reach, left and right, when a language makes it longer than the
+// English it was placed for: one that fits where it stands stays there; a longer one moves left,
+// and one longer than the room breaks into lines there, its middle where the one line's was, and
+// pushes the label below it (listed after it) down as far as it needs.
+struct LabelRoom {
+    std::string_view name;
+    int leftmost, rightmost;
+    std::string_view above;  // the label it stays below, or none
+};
+
+inline constexpr std::array<LabelRoom, 11> kLabelRooms{{
+    {"lround", 318, 524, {}},
+    {"lbank", 318, 524, "lround"},
+    {"lprevious", 318, 524, "lbank"},
+    {"lcurrent", 318, 524, "lprevious"},
+    {"Label1", 32, 244, {}},
+    {"Label2", 32, 522, {}},
+    {"Label3", 32, 522, {}},
+    {"Label5", 224, 316, {}},
+    {"Label4", 301, 372, {}},
+    {"Label6", 301, 372, {}},
+    {"Label7", 301, 372, {}},
+}};
+
 // The order Tab visits the controls in, the first row's amount last after the button. The first
 // takes the focus when the window opens and when a new game starts from the menu.
 inline constexpr std::array<std::string_view, 11> kTabOrder{

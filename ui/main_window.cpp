@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <tuple>
 #include <utility>
@@ -42,21 +43,28 @@ using window_layout::qs;
 
 // The size QLabel::sizeHint() works out for a plain, frameless, left-aligned label in one text
 // layout where the hint takes three. A text with '&' may underline a mnemonic; Qt sizes that one.
-void sizeToText(QLabel* label) {
+// A text longer than the label's room moves left or breaks into lines (window_table.h).
+void sizeToText(QLabel* label, const QLabel* above) {
     if (label->text().contains(u'&')) {
         label->adjustSize();
         return;
     }
+    const pilvo::ControlPlace& place = window_layout::placeOf(label->objectName());
+    const pilvo::LabelRoom& room = window_layout::roomOf(label->objectName());
     const int flags = Qt::AlignLeft | Qt::TextExpandTabs;
-    label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).size());
+    QSize size = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).size();
+    const bool wraps = size.width() > room.rightmost - room.leftmost;
+    label->setWordWrap(wraps);
+    if (wraps) size = label->fontMetrics().boundingRect(0, 0, room.rightmost - room.leftmost, 2000,
+                                                         flags | Qt::TextWordWrap, label->text()).size();
+    const int left = std::clamp(room.rightmost - size.width(), room.leftmost, place.left);
+    int top = wraps ? place.top + (place.height - size.height()) / 2 : place.top;
+    if (above) top = std::max(top, above->y() + above->height() + 1);
+    label->setGeometry(left, top, size.width(), size.height());
 }
 
 void showLabel(QLabel* label, const pilvo::LabelModel& model) {
-    const QString text = qs(model.caption);
-    if (label->text() != text) {
-        label->setText(text);
-        sizeToText(label);
-    }
+    label->setText(qs(model.caption));
     label->setEnabled(model.enabled);
     label->setVisible(model.visible);
 }
@@ -240,6 +248,10 @@ void MainWindow::draw(pilvo::SheetView view, bool standing) {
         view.report = std::move(report);
     }
     for (std::size_t i = 0; i < labels_.size(); ++i) showLabel(labels_[i], view.labels[i]);
+    for (QLabel* label : labels_) {
+        const std::string_view above = window_layout::roomOf(label->objectName()).above;
+        sizeToText(label, above.empty() ? nullptr : labels_[pilvo::labelIndex(above)]);
+    }
     for (std::size_t n = 0; n < dice_.size(); ++n) dice_[n]->showModel(view.dice[n]);
     for (std::size_t c = 0; c < lists_.size(); ++c) showList(lists_[c], view.lists[c]);
     for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->show(view.fields[i]);

@@ -11,18 +11,26 @@ namespace window_layout {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-void place(QWidget& control, const QString& name) {
-    for (const pilvo::ControlPlace& p : pilvo::kControlPlaces) {
-        if (name != qs(p.name)) continue;
-        control.setObjectName(name);
-        control.setGeometry(p.left, p.top, p.width, p.height);
-        if (!p.hint.empty()) {
-            control.setToolTip(qs(pilvo::tr(p.hint)));
-            control.setAccessibleName(qs(pilvo::tr(p.hint)));
-        }
-        return;
-    }
+const pilvo::ControlPlace& placeOf(const QString& name) {
+    for (const pilvo::ControlPlace& p : pilvo::kControlPlaces)
+        if (name == qs(p.name)) return p;
     Q_UNREACHABLE();
+}
+
+const pilvo::LabelRoom& roomOf(const QString& name) {
+    for (const pilvo::LabelRoom& r : pilvo::kLabelRooms)
+        if (name == qs(r.name)) return r;
+    Q_UNREACHABLE();
+}
+
+void place(QWidget& control, const QString& name) {
+    const pilvo::ControlPlace& p = placeOf(name);
+    control.setObjectName(name);
+    control.setGeometry(p.left, p.top, p.width, p.height);
+    if (!p.hint.empty()) {
+        control.setToolTip(qs(pilvo::tr(p.hint)));
+        control.setAccessibleName(qs(pilvo::tr(p.hint)));
+    }
 }
 
 QFont windowFont() {

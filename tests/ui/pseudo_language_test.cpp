@@ -1,0 +1,101 @@
+// The window in a pseudo-language, every text 40 % longer and accented (tools/i18n_pseudo.py):
+// every text shows whole, neither cut off by its own control nor covered by another, as the window
+// opens, with every expected-value field and its caption shown, and with each boss of a round
+// under way.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+
+#include "messages.h"
+#include "shown_window.h"
+#include "status_line.h"
+
+using pilvo::testing::ShownWindow;
+
+namespace {
+
+// The closed lists are checked with the entries they open with: a long name with its rate is more
+// than a closed list can show.
+QStringList textsCut(const ShownWindow& w, bool lists = true) {
+    QStringList cut;
+    QWidget* client = w.control("Button1")->parentWidget();
+    const QList<QWidget*> controls = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : client->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        const QFontMetrics metrics = label->fontMetrics();
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : metrics.horizontalAdvance(label->text()) <= label->width();
+        if (!fits || !client->rect().contains(label->geometry())) cut << label->objectName() + ": " + label->text();
+        for (QWidget* other : controls) {
+            if (other != label && other->isVisible() && other->geometry().intersects(label->geometry()))
+                cut << label->objectName() + " covers " + other->objectName();
+        }
+    }
+    auto* button = w.control<QPushButton>("Button1");
+    if (button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) > button->width() - 8)
+        cut << "Button1: " + button->text();
+    auto* status = w.control<StatusLine>("Stat");
+    if (status->fontMetrics().horizontalAdvance(status->text()) > status->width() - 8) cut << "Stat: " + status->text();
+    for (int c = 1; c <= 3 && lists; ++c) {
+        auto* list = w.control<QComboBox>(QStringLiteral("Bet%1").arg(c));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        if (list->fontMetrics().horizontalAdvance(list->currentText()) > field.width())
+            cut << list->objectName() + ": " + list->currentText();
+    }
+    const QList<QAction*> menus = w.window.menuBar()->actions();
+    if (w.window.menuBar()->actionGeometry(menus.last()).right() > w.window.menuBar()->width()) cut << "the menu bar";
+    return cut;
+}
+
+}  // namespace
+
+class PseudoLanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { pilvo::useMessages(std::nullopt); }
+    void everyTextShowsWhole();
+};
+
+void PseudoLanguageTest::init() {
+    QFile mo(QStringLiteral(PILVO_PSEUDO_MO));
+    QVERIFY(mo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = mo.readAll();
+    auto messages = pilvo::Messages::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QVERIFY(messages);
+    pilvo::useMessages(std::move(messages));
+}
+
+void PseudoLanguageTest::everyTextShowsWhole() {
+    ShownWindow w;
+    QVERIFY(w.control<QPushButton>("Button1")->text().startsWith("[&"));  // the pseudo-language is in use
+    QVERIFY2(textsCut(w).isEmpty(), qPrintable(textsCut(w).join(" | ")));
+    for (int c = 1; c <= 3; ++c) {
+        auto* list = w.control<QComboBox>(QStringLiteral("Bet%1").arg(c));
+        list->setCurrentIndex(9);
+        emit list->activated(9);
+    }
+    QVERIFY(w.control("Value3b")->isVisible());
+    QVERIFY2(textsCut(w, false).isEmpty(), qPrintable(textsCut(w, false).join(" | ")));
+    for (int c = 1; c <= 3; ++c) {
+        auto* list = w.control<QComboBox>(QStringLiteral("Bet%1").arg(c));
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+    }
+    for (int boss = 1; boss <= 6; ++boss) {
+        pilvo::testing::queueFaces(w.platform, {boss, boss == 1 ? 2 : 1, boss == 1 ? 3 : 2});
+        QTest::mouseClick(w.control<QPushButton>("Button1"), Qt::LeftButton);
+        QTest::keyClick(&w.window, Qt::Key_1);
+        QVERIFY2(textsCut(w).isEmpty(), qPrintable(QStringLiteral("boss %1: ").arg(boss) + textsCut(w).join(" | ")));
+        QTest::mouseClick(w.control<QPushButton>("Button1"), Qt::LeftButton);
+    }
+}
+
+QTEST_MAIN(PseudoLanguageTest)
+#include "pseudo_language_test.moc"
