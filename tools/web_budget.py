@@ -77,6 +77,10 @@ def screenshots(site, out_dir):
     phone_screenshots(site, out_dir)
     for language in ("de", "fi"):
         language_screenshots(site, out_dir, language)
+    from browser_rounds import check_pseudo
+    for problem in check_pseudo(site, out_dir / "web-qps.png"):
+        print("pseudo-language:", problem)
+    print(f"saved {out_dir / 'web-qps.png'}")
     web_installed.installed_screenshot(site, out_dir / "web-installed.png")
 
 

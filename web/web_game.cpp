@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -173,7 +174,26 @@ val menuTable() {
     return menus;
 }
 
-// The hints of the controls by name, and each field's name as the label and suffix it is made of.
+// Each label's place and the room its text may take, in the order they are laid out.
+val labelRooms() {
+    val rooms = val::object();
+    for (const pilvo::LabelRoom& r : pilvo::kLabelRooms) {
+        const auto place = std::find_if(pilvo::kControlPlaces.begin(), pilvo::kControlPlaces.end(),
+                                        [&r](const pilvo::ControlPlace& p) { return p.name == r.name; });
+        val room = val::object();
+        room.set("left", place->left);
+        room.set("top", place->top);
+        room.set("height", place->height);
+        room.set("leftmost", r.leftmost);
+        room.set("rightmost", r.rightmost);
+        room.set("above", std::string(r.above));
+        rooms.set(std::string(r.name), room);
+    }
+    return rooms;
+}
+
+// The hints of the controls by name, each field's name as the label and suffix it is made of, the
+// labels' rooms and the menus.
 val windowTable() {
     val hints = val::object();
     for (const pilvo::ControlPlace& p : pilvo::kControlPlaces) {
@@ -189,6 +209,7 @@ val windowTable() {
     val v = val::object();
     v.set("hints", hints);
     v.set("fieldNames", names);
+    v.set("labelRooms", labelRooms());
     v.set("menus", menuTable());
     return v;
 }

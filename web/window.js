@@ -15,6 +15,7 @@ export class GameWindow {
     this.send = send;
     this.client = document.getElementById('client');
     this.fieldNames = table.fieldNames;
+    this.labelRooms = table.labelRooms;
     this.giveHints(table.hints);
     this.button = document.getElementById('Button1');
     this.shown = {};
@@ -121,14 +122,54 @@ export class GameWindow {
   }
 
   showLabels(labels) {
+    let changed = false;
     for (const [id, model] of Object.entries(labels)) {
       const element = document.getElementById(id);
+      changed ||= element.textContent !== model.caption || element.hidden === model.visible;
       if (element.textContent !== model.caption) element.textContent = model.caption;
       showOpen(element, model.visible);
       setFlag(element, 'disabled', !model.enabled);
     }
     for (const [field, [label, suffix]] of Object.entries(this.fieldNames))
       this.fields[field].setName(labels[label].caption.trim() + suffix);
+    if (changed) this.fitLabels();
+  }
+
+  // In the desktop-sized window a label whose text is longer than the English it was placed for
+  // moves left, then breaks into lines, within the room the game's window table gives it; the
+  // phone's layout gives every label a row of its own. A text that fits, as every English one
+  // does, is measured without laying the page out.
+  fitLabels() {
+    if (this.client.closest('[hidden]')) return;
+    const desktop = !matchMedia('(max-width: 525.98px)').matches;
+    const bottoms = {};
+    for (const [id, room] of Object.entries(this.labelRooms)) {
+      const element = document.getElementById(id);
+      element.style.cssText = '';
+      let { left, top } = room;
+      let height = room.height;
+      if (desktop && !element.hidden && this.textWidth(element) > room.rightmost - left) {
+        element.style.left = `${room.leftmost}px`;
+        // The label's slot is no wider than a point: the room is set as the width to break within.
+        element.style.whiteSpace = 'pre-wrap';
+        element.style.width = 'max-content';
+        element.style.maxWidth = `${room.rightmost - room.leftmost}px`;
+        const width = element.offsetWidth;
+        height = element.offsetHeight;
+        left = Math.min(Math.max(room.rightmost - width, room.leftmost), room.left);
+        if (height > room.height) top += Math.trunc((room.height - height) / 2);
+      }
+      if (desktop && room.above) top = Math.max(top, bottoms[room.above] + 1);
+      bottoms[id] = top + height;
+      if (left !== room.left) element.style.left = `${left}px`;
+      if (top !== room.top) element.style.top = `${top}px`;
+    }
+  }
+
+  textWidth(element) {
+    this.measure ??= document.createElement('canvas').getContext('2d');
+    this.measure.font = getComputedStyle(element).font;
+    return this.measure.measureText(element.textContent).width;
   }
 
   showDie({ element, pips }, model) {

@@ -101,6 +101,68 @@ def check_german(site, po_file, help_dir):
     return problems
 
 
+# The texts of the window that its own box or another control cuts off; a closed list is checked for
+# the entry it shows, its arrow taking the last 20 pixels.
+TEXTS_CUT = """
+const client = document.getElementById('client'), box = client.getBoundingClientRect();
+const shown = [...client.querySelectorAll('.label, .die, select, .spin, #Button1, #Stat')]
+  .filter((e) => e.getClientRects().length > 0 && !e.closest('.slot.closed'));
+const name = (e) => e.id || e.dataset.field;
+const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+const measure = document.createElement('canvas').getContext('2d');
+const cut = [];
+for (const e of shown) {
+  const r = e.getBoundingClientRect();
+  if (r.left < box.left || r.right > box.right || r.top < box.top || r.bottom > box.bottom) cut.push(`${name(e)} leaves the window`);
+  if (e.matches('#Button1, #Stat') && e.scrollWidth > e.clientWidth) cut.push(`${name(e)}: ${e.textContent}`);
+  if (e.matches('select') && checkLists) {
+    measure.font = getComputedStyle(e).font;
+    if (measure.measureText(e.selectedOptions[0]?.text ?? '').width > e.clientWidth - 20) cut.push(`${name(e)}: ${e.selectedOptions[0].text}`);
+  }
+  if (e.matches('.label')) for (const o of shown) if (o !== e && meet(r, o.getBoundingClientRect())) cut.push(`${name(e)} covers ${name(o)}`);
+}
+return cut;
+"""
+
+
+def texts_cut(driver, lists=True):
+    return driver.execute_script(f"const checkLists = {'true' if lists else 'false'};" + TEXTS_CUT)
+
+
+def check_pseudo(site, screenshot=None):
+    """In the pseudo-language, every text 40 % longer and accented (tools/i18n_pseudo.py), every text
+    of the desktop-sized window shows whole: as the window opens, with every expected value and its
+    caption shown, and in rounds under way."""
+    problems = []
+    with tempfile.TemporaryDirectory() as folder:
+        pseudo_site = pathlib.Path(folder) / "site"
+        shutil.copytree(site, pseudo_site)
+        subprocess.run(["bash", str(pathlib.Path(__file__).parents[2] / "tools" / "i18n-pseudo.sh"),
+                        str(pseudo_site / "locale" / "qps.mo")], check=True, capture_output=True)
+        with page.serve(pseudo_site) as url, page.chromium(languages="qps") as driver:
+            page.open_game(driver, url, 44)
+            if not page.element(driver, "Button1").text.startswith("["):
+                return ["the pseudo-language was not used"]
+            problems += [f"pseudo-language, opening: {cut}" for cut in texts_cut(driver)]
+            if screenshot:
+                driver.execute_script("return document.getElementById('window')").screenshot(str(screenshot))
+            for list_id in ("Bet1", "Bet2", "Bet3"):
+                page.play(driver, "pick", list_id, "9")
+            page.settle(driver)
+            problems += [f"pseudo-language, expected values: {cut}" for cut in texts_cut(driver, lists=False)]
+            for list_id in ("Bet1", "Bet2", "Bet3"):
+                page.play(driver, "pick", list_id, "0")
+            for round_number in range(1, 5):
+                page.play(driver, "click", "Button1", "")
+                page.settle(driver)
+                page.play(driver, "key", "1", "")
+                page.settle(driver)
+                problems += [f"pseudo-language, round {round_number}: {cut}" for cut in texts_cut(driver)]
+                page.play(driver, "click", "Button1", "")
+                page.close_messages(driver)
+    return problems
+
+
 def normalised(message):
     return "\n".join(line.strip() for line in message.strip().split("\n"))
 
@@ -547,6 +609,7 @@ def main():
     parser = argparse.ArgumentParser()
     for option in ("--site", "--replay", "--script", "--layout", "--help-dir", "--page-source"):
         parser.add_argument(option, required=True)
+    parser.add_argument("--pseudo-screenshot")
     args = parser.parse_args()
     steps = replay_steps(args.replay, args.script)
     seed = steps[0][0].split()[1]
@@ -564,6 +627,7 @@ def main():
         problems += [f"browser console: {e['message']}" for e in errors]
         problems += check_missing_files(url)
     problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
+    problems += check_pseudo(args.site, args.pseudo_screenshot)
     problems += check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po", pathlib.Path(args.help_dir))
     with page.serve(args.site) as url:
         problems += check_reload(url)
