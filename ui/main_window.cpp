@@ -71,16 +71,11 @@ void showLabel(QLabel* label, const pilvo::LabelModel& model) {
 
 // A screen reader reads a list's label and hint on the focus, not the entry it shows: the
 // description starts with the entry.
-void showList(QComboBox* list, const pilvo::ListModel& model) {
+void showList(BetList* list, const pilvo::ListModel& model) {
     QStringList items;
     for (const std::string& item : model.items) items << qs(item);
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
     const QSignalBlocker quiet(list);
-    if (items != shown) {
-        list->clear();
-        list->addItems(items);
-    }
+    list->setEntries(items);
     list->setCurrentIndex(model.selected);
     list->setAccessibleDescription(list->currentText().simplified() + QLatin1String(". ") + list->toolTip());
     list->setEnabled(model.enabled);

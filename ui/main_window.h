@@ -11,6 +11,7 @@
 
 #include "game_door.h"
 
+class BetList;
 class DieWidget;
 class QAction;
 class QComboBox;
@@ -64,7 +65,7 @@ private:
     std::function<QIcon()> iconAfterFirstFrame_;
     std::vector<QLabel*> labels_;
     std::array<DieWidget*, 3> dice_{};
-    std::array<QComboBox*, 3> lists_{};
+    std::array<BetList*, 3> lists_{};
     std::vector<SpinFieldWidget*> fields_;
     std::array<QShortcut*, 3> diceKeys_{};
     std::array<QAction*, 3> levels_{};

@@ -1,7 +1,8 @@
 // The window in a pseudo-language, every text 40 % longer and accented (tools/i18n_pseudo.py):
 // every text shows whole, neither cut off by its own control nor covered by another, as the window
 // opens, with every expected-value field and its caption shown, and with each boss of a round
-// under way.
+// under way. A closed list keeps its rate whole, shortening a name too long for it; open, it shows
+// the name whole.
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QStyleOptionComboBox>
 #include <QtTest>
 
+#include "bet_list.h"
 #include "messages.h"
 #include "shown_window.h"
 #include "status_line.h"
@@ -18,9 +20,7 @@ using pilvo::testing::ShownWindow;
 
 namespace {
 
-// The closed lists are checked with the entries they open with: a long name with its rate is more
-// than a closed list can show.
-QStringList textsCut(const ShownWindow& w, bool lists = true) {
+QStringList textsCut(const ShownWindow& w) {
     QStringList cut;
     QWidget* client = w.control("Button1")->parentWidget();
     const QList<QWidget*> controls = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -40,13 +40,14 @@ QStringList textsCut(const ShownWindow& w, bool lists = true) {
         cut << "Button1: " + button->text();
     auto* status = w.control<StatusLine>("Stat");
     if (status->fontMetrics().horizontalAdvance(status->text()) > status->width() - 8) cut << "Stat: " + status->text();
-    for (int c = 1; c <= 3 && lists; ++c) {
-        auto* list = w.control<QComboBox>(QStringLiteral("Bet%1").arg(c));
+    for (int c = 1; c <= 3; ++c) {
+        auto* list = w.control<BetList>(QStringLiteral("Bet%1").arg(c));
         QStyleOptionComboBox option;
         option.initFrom(list);
         const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-        if (list->fontMetrics().horizontalAdvance(list->currentText()) > field.width())
-            cut << list->objectName() + ": " + list->currentText();
+        const QString rate = list->entries().at(list->currentIndex()).section(' ', -1);
+        if (list->fontMetrics().horizontalAdvance(list->closedText()) > field.width() || !list->closedText().endsWith(' ' + rate))
+            cut << list->objectName() + ": " + list->closedText();
     }
     const QList<QAction*> menus = w.window.menuBar()->actions();
     if (w.window.menuBar()->actionGeometry(menus.last()).right() > w.window.menuBar()->width()) cut << "the menu bar";
@@ -82,12 +83,7 @@ void PseudoLanguageTest::everyTextShowsWhole() {
         emit list->activated(9);
     }
     QVERIFY(w.control("Value3b")->isVisible());
-    QVERIFY2(textsCut(w, false).isEmpty(), qPrintable(textsCut(w, false).join(" | ")));
-    for (int c = 1; c <= 3; ++c) {
-        auto* list = w.control<QComboBox>(QStringLiteral("Bet%1").arg(c));
-        list->setCurrentIndex(0);
-        emit list->activated(0);
-    }
+    QVERIFY2(textsCut(w).isEmpty(), qPrintable(textsCut(w).join(" | ")));
     for (int boss = 1; boss <= 6; ++boss) {
         pilvo::testing::queueFaces(w.platform, {boss, boss == 1 ? 2 : 1, boss == 1 ? 3 : 2});
         QTest::mouseClick(w.control<QPushButton>("Button1"), Qt::LeftButton);
