@@ -52,7 +52,7 @@ QStringList BetList::entries() const {
 }
 
 QString BetList::closedText() const {
-    const QString entry = itemData(currentIndex(), kGivenRole).toString();
+    QString entry = itemData(currentIndex(), kGivenRole).toString();
     QStyleOptionComboBox option;
     option.initFrom(this);
     const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();

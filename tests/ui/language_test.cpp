@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "catalogue_file.h"
 #include "messages.h"
 #include "shown_window.h"
 #include "status_line.h"
@@ -53,14 +54,7 @@ private slots:
     void playsARoundInGerman();
 };
 
-void LanguageTest::init() {
-    QFile mo(QStringLiteral(PILVO_GERMAN_MO));
-    QVERIFY(mo.open(QIODevice::ReadOnly));
-    const QByteArray bytes = mo.readAll();
-    auto messages = pilvo::Messages::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    QVERIFY(messages);
-    pilvo::useMessages(std::move(messages));
-}
+void LanguageTest::init() { QVERIFY(pilvo::testing::useCatalogueFile(QStringLiteral(PILVO_GERMAN_MO))); }
 
 void LanguageTest::playsARoundInGerman() {
     ShownWindow w;

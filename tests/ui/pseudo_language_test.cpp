@@ -4,7 +4,6 @@
 // under way. A closed list keeps its rate whole, shortening a name too long for it; open, it shows
 // the name whole.
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include <QtTest>
 
 #include "bet_list.h"
+#include "catalogue_file.h"
 #include "messages.h"
 #include "shown_window.h"
 #include "status_line.h"
@@ -64,14 +64,7 @@ private slots:
     void everyTextShowsWhole();
 };
 
-void PseudoLanguageTest::init() {
-    QFile mo(QStringLiteral(PILVO_PSEUDO_MO));
-    QVERIFY(mo.open(QIODevice::ReadOnly));
-    const QByteArray bytes = mo.readAll();
-    auto messages = pilvo::Messages::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    QVERIFY(messages);
-    pilvo::useMessages(std::move(messages));
-}
+void PseudoLanguageTest::init() { QVERIFY(pilvo::testing::useCatalogueFile(QStringLiteral(PILVO_PSEUDO_MO))); }
 
 void PseudoLanguageTest::everyTextShowsWhole() {
     ShownWindow w;
