@@ -1,9 +1,9 @@
 #include "bet_list.h"
 
-#include <QAbstractItemView>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cmath>
 
 #include "shared_palette.h"
 
@@ -24,25 +24,37 @@ Columns columnsOf(const QString& entry) {
 }
 
 // The name padded with blanks, then hair spaces, to end as near the column as the font allows.
-QString padded(QString name, qreal column, const QFontMetricsF& metrics) {
-    name = name.trimmed();
-    while (metrics.horizontalAdvance(name + u' ') <= column) name += u' ';
-    while (metrics.horizontalAdvance(name + kHairSpace) <= column + 0.5) name += kHairSpace;
-    return name;
+QString padded(const QString& name, qreal column, const QFontMetricsF& metrics) {
+    const QString trimmed = name.trimmed();
+    const qreal gap = column - metrics.horizontalAdvance(trimmed);
+    const qreal blank = metrics.horizontalAdvance(u' ');
+    const qreal blanks = std::max(0.0, std::floor(gap / blank));
+    const qreal hairs = std::max(0.0, std::round((gap - blanks * blank) / metrics.horizontalAdvance(kHairSpace)));
+    return trimmed + QString(static_cast<qsizetype>(blanks), u' ') + QString(static_cast<qsizetype>(hairs), kHairSpace);
 }
 
 }  // namespace
 
 void BetList::setEntries(const QStringList& entries) {
     if (entries == this->entries()) return;
-    const QFontMetricsF metrics(view()->font());
-    qreal column = 0;
-    for (const QString& entry : entries) column = std::max(column, metrics.horizontalAdvance(columnsOf(entry).name));
     clear();
-    for (const QString& entry : entries) {
-        const Columns columns = columnsOf(entry);
-        addItem(padded(columns.name, column, metrics) + columns.rate, entry);
+    for (const QString& entry : entries) addItem(entry, entry);
+    columnsLinedUp_ = false;
+}
+
+// The columns are worked out when the list first opens, not while the window starts.
+void BetList::showPopup() {
+    if (!columnsLinedUp_) {
+        const QFontMetricsF metrics(font());
+        qreal column = 0;
+        for (const QString& entry : entries()) column = std::max(column, metrics.horizontalAdvance(columnsOf(entry).name));
+        for (int i = 0; i < count(); ++i) {
+            const Columns columns = columnsOf(itemData(i, kGivenRole).toString());
+            setItemText(i, padded(columns.name, column, metrics) + columns.rate);
+        }
+        columnsLinedUp_ = true;
     }
+    QComboBox::showPopup();
 }
 
 QStringList BetList::entries() const {
@@ -53,6 +65,12 @@ QStringList BetList::entries() const {
 
 QString BetList::closedText() const {
     QString entry = itemData(currentIndex(), kGivenRole).toString();
+    if (entry == closed_.entry && width() == closed_.width) return closed_.text;
+    closed_ = {entry, width(), shortened(entry)};
+    return closed_.text;
+}
+
+QString BetList::shortened(QString entry) const {
     QStyleOptionComboBox option;
     option.initFrom(this);
     const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();

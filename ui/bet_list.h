@@ -20,6 +20,20 @@ public:
     // The text the closed list shows of its current entry.
     QString closedText() const;
 
+    void showPopup() override;
+
 protected:
     void initStyleOption(QStyleOptionComboBox* option) const override;
+
+private:
+    QString shortened(QString entry) const;
+
+    bool columnsLinedUp_ = false;
+    // The closed text of the last entry and width asked for: the list is painted often.
+    struct Closed {
+        QString entry;
+        int width = -1;
+        QString text;
+    };
+    mutable Closed closed_;
 };

@@ -43,30 +43,46 @@ using window_layout::qs;
 
 // The size QLabel::sizeHint() works out for a plain, frameless, left-aligned label in one text
 // layout where the hint takes three. A text with '&' may underline a mnemonic; Qt sizes that one.
-// A text longer than the label's room moves left or breaks into lines (window_table.h).
-void sizeToText(QLabel* label, const QLabel* above) {
+// A text longer than the label's room breaks into lines there (window_table.h).
+void sizeToText(QLabel* label) {
     if (label->text().contains(u'&')) {
         label->adjustSize();
         return;
     }
-    const pilvo::ControlPlace& place = window_layout::placeOf(label->objectName());
     const pilvo::LabelRoom& room = window_layout::roomOf(label->objectName());
     const int flags = Qt::AlignLeft | Qt::TextExpandTabs;
     QSize size = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).size();
     const bool wraps = size.width() > room.rightmost - room.leftmost;
-    label->setWordWrap(wraps);
+    if (label->wordWrap() != wraps) label->setWordWrap(wraps);
     if (wraps) size = label->fontMetrics().boundingRect(0, 0, room.rightmost - room.leftmost, 2000,
                                                          flags | Qt::TextWordWrap, label->text()).size();
-    const int left = std::clamp(room.rightmost - size.width(), room.leftmost, place.left);
-    int top = wraps ? place.top + (place.height - size.height()) / 2 : place.top;
-    if (above) top = std::max(top, above->y() + above->height() + 1);
-    label->setGeometry(left, top, size.width(), size.height());
+    label->resize(size);
 }
 
-void showLabel(QLabel* label, const pilvo::LabelModel& model) {
-    label->setText(qs(model.caption));
+// Each label at its place, or as far left as its text needs within its room, a label broken into
+// lines with its middle where the one line's was, and below the label above it.
+void placeLabels(const std::vector<QLabel*>& labels) {
+    for (QLabel* label : labels) {
+        const pilvo::ControlPlace& place = window_layout::placeOf(label->objectName());
+        const pilvo::LabelRoom& room = window_layout::roomOf(label->objectName());
+        const int left = std::clamp(room.rightmost - label->width(), room.leftmost, place.left);
+        int top = label->wordWrap() ? place.top + (place.height - label->height()) / 2 : place.top;
+        if (!room.above.empty()) {
+            const QLabel* above = labels[pilvo::labelIndex(room.above)];
+            top = std::max(top, above->y() + above->height() + 1);
+        }
+        label->move(left, top);
+    }
+}
+
+// Whether the label's text changed.
+bool showLabel(QLabel* label, const pilvo::LabelModel& model) {
+    const QString text = qs(model.caption);
+    const bool changed = label->text() != text;
+    if (changed) label->setText(text);
     label->setEnabled(model.enabled);
     label->setVisible(model.visible);
+    return changed;
 }
 
 // A screen reader reads a list's label and hint on the focus, not the entry it shows: the
@@ -242,11 +258,14 @@ void MainWindow::draw(pilvo::SheetView view, bool standing) {
         view = door_.view();
         view.report = std::move(report);
     }
-    for (std::size_t i = 0; i < labels_.size(); ++i) showLabel(labels_[i], view.labels[i]);
-    for (QLabel* label : labels_) {
-        const std::string_view above = window_layout::roomOf(label->objectName()).above;
-        sizeToText(label, above.empty() ? nullptr : labels_[pilvo::labelIndex(above)]);
+    bool relabelled = false;
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        if (!showLabel(labels_[i], view.labels[i])) continue;
+        sizeToText(labels_[i]);
+        relabelled = true;
     }
+    // A label pushed down by the one above it moves with it, so all are placed again.
+    if (relabelled) placeLabels(labels_);
     for (std::size_t n = 0; n < dice_.size(); ++n) dice_[n]->showModel(view.dice[n]);
     for (std::size_t c = 0; c < lists_.size(); ++c) showList(lists_[c], view.lists[c]);
     for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->show(view.fields[i]);

@@ -11,15 +11,24 @@ namespace window_layout {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+namespace {
+
+// The table's names are plain ASCII.
+bool named(const QString& name, std::string_view tableName) {
+    return name == QLatin1StringView(tableName.data(), static_cast<qsizetype>(tableName.size()));
+}
+
+}  // namespace
+
 const pilvo::ControlPlace& placeOf(const QString& name) {
     for (const pilvo::ControlPlace& p : pilvo::kControlPlaces)
-        if (name == qs(p.name)) return p;
+        if (named(name, p.name)) return p;
     Q_UNREACHABLE();
 }
 
 const pilvo::LabelRoom& roomOf(const QString& name) {
     for (const pilvo::LabelRoom& r : pilvo::kLabelRooms)
-        if (name == qs(r.name)) return r;
+        if (named(name, r.name)) return r;
     Q_UNREACHABLE();
 }
 

@@ -35,6 +35,8 @@ void BetListTest::openListLinesUpTheRates() {
     BetList list;
     list.setFont(window_layout::windowFont());
     list.setEntries(kTotals);
+    list.show();
+    list.showPopup();
     const QFont font = list.view()->font();
     // Where the rate of the widest entry, as given, starts in this font ("Prime Number" in DejaVu).
     qreal widest = 0;
