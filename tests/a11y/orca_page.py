@@ -184,9 +184,12 @@ def german_round(player, url):
         player.orca.wait_for_speech(lambda said: any("combo box" in s for s in said), TIMEOUT * 2)
         player.orca.quiet(1.5, TIMEOUT * 2)
         start_on_first_list(browser, player.orca)
-        player.orca.new_speech()
-        # Thrown by the button's German access letter, as a German player would from the list: on a
-        # list Orca is in focus mode, so the boss key after it goes to the page, not to Orca.
+        player.transcript.append(("(German)", player.orca.new_speech()))
+        # Orca may open this second window in browse mode, where it keeps the boss key for itself.
+        # Tabbing to a field puts it in focus mode, as it does in the English rounds.
+        player.press("Tab", [r"combo box"])
+        player.press("Tab", [r"spin button"])
+        # Thrown by the button's German access letter, as a German player would from the field.
         letter = german[("", "&Throw Dice")].split("&")[1][0].lower()
         press_told(player, f"alt+{letter}", german_pattern(german, "Dice thrown: {first}, {second} and {third}."),
                    german_pattern(german, "Choose the boss with the key 1, 2 or 3."))
