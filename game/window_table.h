@@ -72,6 +72,20 @@ inline constexpr std::array<LabelRoom, 11> kLabelRooms{{
     {"Label7", 301, 372, {}},
 }};
 
+// The entry of the table for the control named, or nullptr when the table has none.
+template <class Table>
+constexpr const typename Table::value_type* findNamed(const Table& table, std::string_view name) {
+    for (const auto& entry : table) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+constexpr const ControlPlace* placeOf(std::string_view name) { return findNamed(kControlPlaces, name); }
+constexpr const LabelRoom* roomOf(std::string_view name) { return findNamed(kLabelRooms, name); }
+
+static_assert(placeOf("Stat") == &kControlPlaces.back() && roomOf("Stat") == nullptr);
+
 // The order Tab visits the controls in, the first row's amount last after the button. The first
 // takes the focus when the window opens and when a new game starts from the menu.
 inline constexpr std::array<std::string_view, 11> kTabOrder{

@@ -2,7 +2,8 @@
 # Writes po/pilvo-dice.pot, the template of every text the game shows, from the sources: the
 # texts given to tr, trc (with a context), trn (with a plural), N_ and NC_ (marked where written,
 # NC_ with a context),
-# with the comments for translators before them. With --check, fails instead when the template
+# with the comments for translators before them and the files they are in (not their lines, which
+# would change the catalogues with every edit). With --check, fails instead when the template
 # in po/ is not the one the sources give (its creation date aside).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,13 +12,13 @@ template=po/pilvo-dice.pot
 out=$template
 [[ ${1:-} == --check ]] && out=$(mktemp) && trap 'rm -f "$out"' EXIT
 version=$(sed -n 's/^project(pilvo-dice VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-xgettext --language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file \
+xgettext --language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --add-location=file \
     --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 --keyword=N_ --keyword=NC_:1c,2 --keyword=uiText \
     --package-name="Pilvo Dice" --package-version="$version" \
     --copyright-holder="the Pilvo Dice authors" \
     -o "$out" game/*.h game/*.cpp ui/*.h ui/*.cpp web/web_game.cpp
 # The page's own texts, in its modules.
-xgettext --language=JavaScript --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --join-existing \
+xgettext --language=JavaScript --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --add-location=file --join-existing \
     --keyword=tr --keyword=N_ -o "$out" web/*.js
 sed -i '1s/.*/# The texts of Pilvo Dice in English, the template of every translation./' "$out"
 if [[ ${1:-} == --check ]]; then

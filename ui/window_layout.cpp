@@ -11,26 +11,9 @@ namespace window_layout {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-namespace {
+const pilvo::ControlPlace& placeOf(const QString& name) { return *pilvo::placeOf(name.toStdString()); }
 
-// The table's names are plain ASCII.
-bool named(const QString& name, std::string_view tableName) {
-    return name == QLatin1StringView(tableName.data(), static_cast<qsizetype>(tableName.size()));
-}
-
-}  // namespace
-
-const pilvo::ControlPlace& placeOf(const QString& name) {
-    for (const pilvo::ControlPlace& p : pilvo::kControlPlaces)
-        if (named(name, p.name)) return p;
-    Q_UNREACHABLE();
-}
-
-const pilvo::LabelRoom& roomOf(const QString& name) {
-    for (const pilvo::LabelRoom& r : pilvo::kLabelRooms)
-        if (named(name, r.name)) return r;
-    Q_UNREACHABLE();
-}
+const pilvo::LabelRoom& roomOf(const QString& name) { return *pilvo::roomOf(name.toStdString()); }
 
 void place(QWidget& control, const QString& name) {
     const pilvo::ControlPlace& p = placeOf(name);

@@ -4,7 +4,6 @@
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -178,8 +177,7 @@ val menuTable() {
 val labelRooms() {
     val rooms = val::object();
     for (const pilvo::LabelRoom& r : pilvo::kLabelRooms) {
-        const auto place = std::find_if(pilvo::kControlPlaces.begin(), pilvo::kControlPlaces.end(),
-                                        [&r](const pilvo::ControlPlace& p) { return p.name == r.name; });
+        const pilvo::ControlPlace* place = pilvo::placeOf(r.name);
         val room = val::object();
         room.set("left", place->left);
         room.set("top", place->top);
