@@ -159,6 +159,13 @@ def houses_round(player):
     return said
 
 
+# What Orca says once Ok has been pressed, before the next key: the round settled, or the message
+# of a rethrow, which must be closed first. Under load Orca may still be saying earlier keys.
+SETTLED_ANY = r"in round \d+\."
+RETHROW_MESSAGE = r"have been rethrown\."
+ROUND_OVER = "%s|%s" % (SETTLED_ANY, RETHROW_MESSAGE)
+
+
 def alt_t_throws(player, throws):
     """Throws by Alt+T and settles by Ok; counts the throws after which a menu had the focus."""
     menus = 0
@@ -170,9 +177,9 @@ def alt_t_throws(player, throws):
             player.press("Escape")
             focus_game()
         player.press("1")
-        said = player.press("Return", settle=0.8)
-        if any(re.search(r"rethrown", s) for s in said):
-            player.press("Return")
+        said = player.press("Return", [ROUND_OVER], settle=0.8)
+        if said_in_order(said, [RETHROW_MESSAGE]):
+            player.press("Return", [SETTLED_ANY])
     return menus
 
 
@@ -186,9 +193,9 @@ def game_lost(player, rounds=8):
         said = player.press("alt+t", [THROWN])
         if "Choose the boss" in " ".join(said):
             player.press("1", [r"^You chose die 1"])
-        said = player.press("Return", settle=1.5)
-        if any(re.search(r"^Rethrown", s) for s in said):
-            said = player.press("Return", settle=1.5)
+        said = player.press("Return", [ROUND_OVER], settle=1.5)
+        if said_in_order(said, [RETHROW_MESSAGE]):
+            said = player.press("Return", [SETTLED_ANY], settle=1.5)
         if said_in_order(said, [LOST]):
             check(said_in_order(said, [LOST, r"You lost! Try Again\."]),
                   "the message that ends the game was not told: %r" % said)
