@@ -142,13 +142,18 @@ export class GameWindow {
   fitLabels() {
     if (this.client.closest('[hidden]')) return;
     const desktop = !matchMedia('(max-width: 525.98px)').matches;
+    this.measure ??= document.createElement('canvas').getContext('2d');
+    // Every label of the desktop-sized window is written in the one font of the labels.
+    if (desktop) this.measure.font = getComputedStyle(this.client.querySelector('.label')).font;
     const bottoms = {};
     for (const [id, room] of Object.entries(this.labelRooms)) {
       const element = document.getElementById(id);
       element.style.cssText = '';
       let { left, top } = room;
       let height = room.height;
-      if (desktop && !element.hidden && this.textWidth(element) > room.rightmost - left) {
+      const tooLong = desktop && !element.hidden
+        && this.measure.measureText(element.textContent).width > room.rightmost - left;
+      if (tooLong) {
         element.style.left = `${room.leftmost}px`;
         // The label's slot is no wider than a point: the room is set as the width to break within.
         element.style.whiteSpace = 'pre-wrap';
@@ -164,12 +169,6 @@ export class GameWindow {
       if (left !== room.left) element.style.left = `${left}px`;
       if (top !== room.top) element.style.top = `${top}px`;
     }
-  }
-
-  textWidth(element) {
-    this.measure ??= document.createElement('canvas').getContext('2d');
-    this.measure.font = getComputedStyle(element).font;
-    return this.measure.measureText(element.textContent).width;
   }
 
   showDie({ element, pips }, model) {
