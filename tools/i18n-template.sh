@@ -27,5 +27,5 @@ if [[ ${1:-} == --check ]]; then
     diff <(grep -v '^"POT-Creation-Date:' "$template") <(grep -v '^"POT-Creation-Date:' "$out") | head -40 >&2
     exit 1
   fi
-  echo "$template holds every text of the sources ($(grep -c '^msgid "[^"]' "$template") texts)"
+  echo "$template holds every text of the sources ($(($(grep -c '^msgid ' "$template") - 1)) texts)"
 fi
