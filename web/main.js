@@ -263,7 +263,7 @@ async function start() {
   if (keptUnread) gameWindow.showStatus(tr(KEPT_UNREAD), tr(KEPT_UNREAD), true);
   opening?.remove();
   live.hidden = false;
-  gameWindow.fitLabels();
+  gameWindow.fitTexts();
   live.classList.remove('loading');
   first.focus();
   await new Promise((resolve) => requestAnimationFrame(resolve));

@@ -6,6 +6,10 @@ import { FocusKeeper } from './focus.js';
 import { SpinField } from './spin_field.js';
 
 const LISTS = ['Bet1', 'Bet2', 'Bet3'];
+// Where the page lays the window out for a phone (see style.css).
+const PHONE_LAYOUT = '(max-width: 525.98px)';
+// The width at a list's right end its drop-down arrow takes.
+const ARROW_ROOM = 16;
 // The controls that take the focus.
 const CONTROLS = 'select, input, #Button1';
 
@@ -20,6 +24,7 @@ export class GameWindow {
     this.button = document.getElementById('Button1');
     this.shown = {};
     this.view = null;
+    this.measure = document.createElement('canvas').getContext('2d');
     this.fields = {};
     for (const control of this.client.querySelectorAll('.label, select, .spin')) slot(control);
     for (const box of this.client.querySelectorAll('.spin')) {
@@ -35,6 +40,7 @@ export class GameWindow {
     this.buildButton();
     for (const element of this.client.querySelectorAll('select[data-hint]'))
       element.setAttribute('aria-description', element.dataset.hint);
+    addEventListener('resize', () => this.fitTexts());
     // Clicks on the window's background or its labels leave the focus where it is.
     this.client.addEventListener('mousedown', (event) => {
       if (!event.target.closest(CONTROLS)) event.preventDefault();
@@ -135,14 +141,19 @@ export class GameWindow {
     if (changed) this.fitLabels();
   }
 
+  // The texts of the labels and the closed lists, fitted to where the window's layout puts them.
+  fitTexts() {
+    this.fitLabels();
+    this.fitLists();
+  }
+
   // In the desktop-sized window a label whose text is longer than the English it was placed for
   // moves left, then breaks into lines, within the room the game's window table gives it; the
   // phone's layout gives every label a row of its own. A text that fits, as every English one
   // does, is measured without laying the page out.
   fitLabels() {
     if (this.client.closest('[hidden]')) return;
-    const desktop = !matchMedia('(max-width: 525.98px)').matches;
-    this.measure ??= document.createElement('canvas').getContext('2d');
+    const desktop = !matchMedia(PHONE_LAYOUT).matches;
     // Every label of the desktop-sized window is written in the one font of the labels.
     if (desktop) this.measure.font = getComputedStyle(this.client.querySelector('.label')).font;
     const bottoms = {};
@@ -171,6 +182,43 @@ export class GameWindow {
     }
   }
 
+  // A closed list whose entry is too long for it shows the entry's name shortened and its rate
+  // whole, on a look-alike inside the list's border; the list itself, and what it says, keep the
+  // entry.
+  fitLists() {
+    for (const id of LISTS) this.fitList(document.getElementById(id));
+  }
+
+  fitList(list) {
+    list.nextElementSibling?.remove();
+    if (list.hidden || this.client.closest('[hidden]')) return;
+    const style = getComputedStyle(list);
+    this.measure.font = style.font;
+    const room = list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const entry = list.selectedOptions[0]?.text ?? '';
+    if (this.measure.measureText(entry).width <= room) return;
+    const face = document.createElement('span');
+    face.className = list.disabled ? 'list list-face disabled' : 'list list-face';
+    face.setAttribute('aria-hidden', 'true');
+    face.textContent = this.shortened(entry, room - ARROW_ROOM);
+    Object.assign(face.style, {
+      left: `${list.offsetLeft + list.clientLeft}px`, top: `${list.offsetTop + list.clientTop}px`,
+      width: `${list.clientWidth}px`, height: `${list.clientHeight}px`,
+    });
+    list.after(face);
+  }
+
+  // The entry's name cut short, with an ellipsis, as far as it needs for its rate to fit the room.
+  shortened(entry, room) {
+    const [, name, rate] = entry.match(/^(.*?)\s+(\S+)$/u) ?? [entry, entry, ''];
+    const fits = (text) => this.measure.measureText(text).width <= room;
+    for (let length = name.length; length > 0; length--) {
+      const text = `${name.slice(0, length).trimEnd()}\u2026 ${rate}`;
+      if (fits(text)) return text;
+    }
+    return rate;
+  }
+
   showDie({ element, pips }, model) {
     const face = String(model.face), boss = String(model.boss);
     if (element.dataset.face !== face) {
@@ -194,6 +242,11 @@ export class GameWindow {
     if (list.selectedIndex !== model.selected) list.selectedIndex = model.selected;
     list.disabled = !model.enabled;
     showOpen(list, model.visible);
+    const face = `${list.selectedOptions[0]?.text} ${list.disabled} ${list.hidden}`;
+    if (this.shown[`${id} face`] !== face) {
+      this.shown[`${id} face`] = face;
+      this.fitList(list);
+    }
   }
 
   showButton(model) {

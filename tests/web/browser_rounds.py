@@ -115,9 +115,17 @@ for (const e of shown) {
   const r = e.getBoundingClientRect();
   if (r.left < box.left || r.right > box.right || r.top < box.top || r.bottom > box.bottom) cut.push(`${name(e)} leaves the window`);
   if (e.matches('#Button1, #Stat') && e.scrollWidth > e.clientWidth) cut.push(`${name(e)}: ${e.textContent}`);
-  if (e.matches('select') && checkLists) {
-    measure.font = getComputedStyle(e).font;
-    if (measure.measureText(e.selectedOptions[0]?.text ?? '').width > e.clientWidth - 20) cut.push(`${name(e)}: ${e.selectedOptions[0].text}`);
+  if (e.matches('select')) {
+    // The entry is drawn between the list's paddings; a look-alike drawn over a longer one keeps
+    // its rate whole before the arrow.
+    const style = getComputedStyle(e), entry = e.selectedOptions[0].text, face = e.nextElementSibling;
+    const room = e.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    measure.font = style.font;
+    if (face?.matches('.list-face')) {
+      const rate = entry.split(/\s+/).at(-1);
+      if (!face.textContent.endsWith(' ' + rate) || measure.measureText(face.textContent).width > room - 16)
+        cut.push(`${name(e)}: "${face.textContent}" shown for "${entry}"`);
+    } else if (measure.measureText(entry).width > room) cut.push(`${name(e)}: ${entry}`);
   }
   if (e.matches('.label')) for (const o of shown) if (o !== e && meet(r, o.getBoundingClientRect())) cut.push(`${name(e)} covers ${name(o)}`);
 }
@@ -125,14 +133,15 @@ return cut;
 """
 
 
-def texts_cut(driver, lists=True):
-    return driver.execute_script(f"const checkLists = {'true' if lists else 'false'};" + TEXTS_CUT)
+def texts_cut(driver):
+    return driver.execute_script(TEXTS_CUT)
 
 
 def check_pseudo(site, screenshot=None):
     """In the pseudo-language, every text 40 % longer and accented (tools/i18n_pseudo.py), every text
-    of the desktop-sized window shows whole: as the window opens, with every expected value and its
-    caption shown, and in rounds under way."""
+    of the desktop-sized window shows whole: as the window opens, with each entry of each list picked
+    (a closed list keeps a long entry's rate whole), with every expected value and its caption
+    shown, and in rounds under way."""
     problems = []
     with tempfile.TemporaryDirectory() as folder:
         pseudo_site = pathlib.Path(folder) / "site"
@@ -147,9 +156,11 @@ def check_pseudo(site, screenshot=None):
             if screenshot:
                 driver.execute_script("return document.getElementById('window')").screenshot(str(screenshot))
             for list_id in ("Bet1", "Bet2", "Bet3"):
-                page.play(driver, "pick", list_id, "9")
-            page.settle(driver)
-            problems += [f"pseudo-language, expected values: {cut}" for cut in texts_cut(driver, lists=False)]
+                for entry in range(len(page.element(driver, list_id).find_elements("tag name", "option"))):
+                    page.play(driver, "pick", list_id, str(entry))
+                    page.settle(driver)
+                    problems += [f"pseudo-language, entry {entry}: {cut}" for cut in texts_cut(driver)]
+            problems += [f"pseudo-language, expected values: {cut}" for cut in texts_cut(driver)]
             for list_id in ("Bet1", "Bet2", "Bet3"):
                 page.play(driver, "pick", list_id, "0")
             for round_number in range(1, 5):
