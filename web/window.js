@@ -194,7 +194,8 @@ export class GameWindow {
     if (list.hidden || this.client.closest('[hidden]')) return;
     const style = getComputedStyle(list);
     this.measure.font = style.font;
-    const room = list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    // A list draws its entry from its left padding on, up to its border.
+    const room = list.clientWidth - parseFloat(style.paddingLeft);
     const entry = list.selectedOptions[0]?.text ?? '';
     if (this.measure.measureText(entry).width <= room) return;
     const face = document.createElement('span');

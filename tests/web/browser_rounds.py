@@ -116,10 +116,10 @@ for (const e of shown) {
   if (r.left < box.left || r.right > box.right || r.top < box.top || r.bottom > box.bottom) cut.push(`${name(e)} leaves the window`);
   if (e.matches('#Button1, #Stat') && e.scrollWidth > e.clientWidth) cut.push(`${name(e)}: ${e.textContent}`);
   if (e.matches('select')) {
-    // The entry is drawn between the list's paddings; a look-alike drawn over a longer one keeps
-    // its rate whole before the arrow.
+    // The entry is drawn from the list's left padding up to its border, over the arrow; a
+    // look-alike drawn over a longer one keeps its rate whole before the arrow.
     const style = getComputedStyle(e), entry = e.selectedOptions[0].text, face = e.nextElementSibling;
-    const room = e.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const room = e.clientWidth - parseFloat(style.paddingLeft);
     measure.font = style.font;
     if (face?.matches('.list-face')) {
       const rate = entry.split(/\s+/).at(-1);
