@@ -137,6 +137,21 @@ def texts_cut(driver):
     return driver.execute_script(TEXTS_CUT)
 
 
+def check_english_lists(driver, url, seed):
+    """In English every entry of every list shows as the browser draws it, with no shortened
+    look-alike over it: the closed lists look as they always have."""
+    page.open_game(driver, url, seed)
+    problems = []
+    for list_id in ("Bet1", "Bet2", "Bet3"):
+        for entry in range(len(page.element(driver, list_id).find_elements("tag name", "option"))):
+            page.play(driver, "pick", list_id, str(entry))
+            page.settle(driver)
+            face = driver.execute_script(f"return document.getElementById('{list_id}').nextElementSibling?.textContent")
+            if face is not None:
+                problems.append(f"English: {list_id}'s entry {entry} is shown shortened, as {face!r}")
+    return problems
+
+
 def check_pseudo(site, screenshot=None):
     """In the pseudo-language, every text 40 % longer and accented (tools/i18n_pseudo.py), every text
     of the desktop-sized window shows whole: as the window opens, with each entry of each list picked
@@ -632,6 +647,7 @@ def main():
         problems += play_steps(driver, steps)
         print(f"played {len(steps)} steps of {args.script}")
         problems += check_tab_order(driver, url, seed, args.layout)
+        problems += check_english_lists(driver, url, seed)
         problems += check_help(driver, pathlib.Path(args.help_dir))
         problems += check_policy(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE" and "favicon" not in e["message"]]
