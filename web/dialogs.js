@@ -1,7 +1,7 @@
 // The game's message box: titled with the game's name, the text as written with its line breaks,
-// one OK button that Enter and Escape also press. It is modal: nothing else in the page takes
-// input while it is open, nor speaks: what just happened in the round is told in the box, for
-// screen readers only, before its text.
+// one OK button. It is modal: nothing else in the page takes input while it is open, nor speaks:
+// what the game tells a screen reader with the message is told in the box, before its text. Which
+// keys close it, and when, is the game's: the box only shows and hides.
 import { releaseHeld } from './spin_field.js';
 
 const box = document.getElementById('message');
@@ -9,25 +9,27 @@ const report = document.getElementById('message-report');
 const text = document.getElementById('message-text');
 const ok = document.getElementById('message-ok');
 
-ok.addEventListener('click', () => box.close());
-box.addEventListener('keydown', (event) => {
-  if (event.key !== 'Enter' || event.target === ok) return;
-  event.preventDefault();
-  box.close();
-});
+// The player closing the box, by its button or by the browser's own Escape.
+export function onClose(close) {
+  ok.addEventListener('click', close);
+  box.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    close();
+  });
+}
 
 export function isMessageOpen() {
   return box.open;
 }
 
-// Resolves when the player closes the box.
-export function showMessage(message, roundReport = '') {
+export function showMessage(message, told = '') {
   releaseHeld();
-  report.textContent = roundReport;
-  text.textContent = message.replaceAll('\r\n', '\n');
-  return new Promise((resolve) => {
-    box.addEventListener('close', () => resolve(), { once: true });
-    box.showModal();
-    ok.focus();
-  });
+  report.textContent = told;
+  text.textContent = message;
+  if (!box.open) box.showModal();
+  ok.focus();
+}
+
+export function hideMessage() {
+  if (box.open) box.close();
 }

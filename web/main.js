@@ -1,5 +1,6 @@
-// Start-up: loads the game, gives it the page's services, shows its first view with the focus on
-// the first list, and routes the player's input to it one piece at a time.
+// Start-up: loads the game, shows the step it stands at, and hands the player's input to it: every
+// move and every key goes through the game, whose answer is drawn. A game in progress is kept in
+// the browser after every move and shared by every tab of the site.
 import { failedFile, tellLoadFailure } from './load_failure.js';
 import { buildMenus } from './menu_markup.js';
 import { N_, tr, useTranslations } from './dom.js';
@@ -8,78 +9,92 @@ import { GameWindow } from './window.js';
 let game = null;
 let gameWindow = null;
 let menus = null;
+let dialogs = null;
 let ended = false;
-let tooltips = true;
-let pending = 0;
-let chain = Promise.resolve();
+// The page's own message (the help missing a file) while one is open: closing it resolves this.
+let pageMessageClosed = null;
 
-// A move waits for the move before it to be shown to its end, message boxes included.
-function send(command, ...args) {
-  if (ended || !game) return Promise.resolve();
-  return queue(command, () => showSteps(game.play(command, ...args)));
+// A move of the player's; returns the game's outcome. While another tab has moved the game on,
+// this tab goes on with that game and the move is not played.
+function send(command, args) {
+  if (ended || !game) return { accepted: false, steps: [] };
+  if (catchUp()) return { accepted: false, steps: [] };
+  const outcome = game.play(command, args);
+  act(outcome);
+  return outcome;
 }
 
-function queue(what, work) {
-  ++pending;
-  document.body.dataset.busy = 'true';
-  chain = chain
-    .then(work)
-    .catch((error) => console.error(`Pilvo Dice: ${what} failed`, error))
-    .finally(() => {
-      // Whoever drives the page (a test, assistive technology) can tell when the game is idle.
-      if (--pending === 0) delete document.body.dataset.busy;
-    });
-  return chain;
+function pressKey(key) {
+  if (catchUp()) return;
+  act(game.pressKey(key));
 }
 
-// The steps of a move in order: each message over the game as it stood when the message opened,
-// what just happened in the round told in the box (the page behind a modal box says nothing),
-// then the game after the move. The game after the move is kept at once, with the messages the
-// player has still to close.
-async function showSteps({ steps, quits, focus }) {
-  const messages = steps.filter((step) => step.message).map((step) => step.message);
-  keepGame(messages);
-  for (const step of steps) {
-    if (ended) return;
-    if (!step.message) {
-      update(step.view);
-      continue;
-    }
-    const report = update(step.view, { tellReport: false });
-    await showMessage(step.message, report);
-    messages.shift();
-    keepGame(messages);
+// Draws what the move led to, keeps the game, and does what the game asks of the page.
+function act(outcome) {
+  if (outcome.accepted && outcome.steps.length > 0) keepGame();
+  if (outcome.help) openHelp();
+  if (outcome.openMenu) menus?.openByName(outcome.openMenu);
+  if (outcome.steps.length > 0) showStep(outcome.steps[0]);
+  if (outcome.quits) terminate();
+}
+
+// A step with a message opens the message box over its view, with what the step tells a screen
+// reader said in the box (the page behind a modal box says nothing); a step without one closes it.
+function showStep({ view, message }, { tell = true } = {}) {
+  gameWindow.update(view, { tell: tell && !message });
+  menus?.showLevels(view.levels);
+  if (message) {
+    dialogs.showMessage(message, tell ? view.announce : '');
+  } else if (dialogs.isMessageOpen() && !pageMessageClosed) {
+    dialogs.hideMessage();
+    if (!menus?.isOpen()) gameWindow.restoreFocus();
   }
-  if (focus && !ended) gameWindow.focusOn(focus);
-  if (quits) terminate();
 }
 
-// A game in progress outlives a reload of the page: it is kept in the browser after every input,
-// and the page goes on with it when it starts again. A page given its seed replays a game and
-// neither keeps nor takes one.
+// Keys of the whole window and of the game's messages: the game says which ones it uses.
+function keyOf(event) {
+  const named = {
+    Tab: 'Tab', Enter: 'Enter', ' ': 'Space', Escape: 'Escape', ArrowUp: 'Up', ArrowDown: 'Down',
+    ArrowLeft: 'Left', ArrowRight: 'Right', Home: 'Home', End: 'End', PageUp: 'PageUp', PageDown: 'PageDown',
+    Backspace: 'Backspace', Delete: 'Delete', Insert: 'Insert',
+  };
+  let name = named[event.key] ?? (/^F\d\d?$/.test(event.key) ? event.key : '');
+  if (!name && [...event.key].length === 1) name = event.key;
+  // The letter printed on the key, whatever a layout or a held Option key makes it type.
+  const letter = event.code.match(/^(?:Key|Digit|Numpad)([A-Z0-9])$/)?.[1].toLowerCase() ?? '';
+  if (!name) return null;
+  return { name, letter, shift: event.shiftKey, alt: event.altKey, ctrl: event.ctrlKey, meta: event.metaKey, repeat: event.repeat };
+}
+
+function keyDown(event) {
+  if (ended || !game || event.isComposing || event.defaultPrevented || pageMessageClosed) return;
+  if (menus?.isOpen()) return;
+  const inMessage = dialogs?.isMessageOpen();
+  const active = document.activeElement;
+  if (!inMessage && active && active !== document.body && !gameWindow.client.contains(active)) return;
+  const key = keyOf(event);
+  if (!key) return;
+  const use = game.keyUse(key);
+  if (use === 'pass') return;
+  event.preventDefault();
+  event.stopPropagation();
+  if (use === 'used') pressKey(key);
+}
+
+// A game in progress outlives a reload of the page: it is kept in the browser after every move,
+// its open messages with it, and the page goes on with it when it starts again. A page given its
+// seed replays a game and neither keeps nor takes one. Every tab of the site plays the one kept
+// game: a tab never writes over a game it has not seen, and goes on with the one another tab
+// moved.
 const KEPT_GAME = 'pilvo-dice.game';
+// Kept by an earlier version beside its game; the game keeps its messages itself now.
+const KEPT_MESSAGES = 'pilvo-dice.messages';
 const keepsGames = () => seedFromUrl() === undefined;
 const KEPT_UNREAD = N_('The game kept from before could not be read; a new game has started.');
+// What this tab last kept or took of the kept game.
+let keptText = null;
 
-// The messages a move shows are kept beside its game until each is closed, so that a reload with
-// a message open shows the message again over the game the move left, never playing the move
-// again with new dice.
-const KEPT_MESSAGES = 'pilvo-dice.messages';
-
-function keepGame(messages) {
-  if (!keepsGames()) return;
-  const text = game.save();
-  try {
-    if (text) localStorage.setItem(KEPT_GAME, text);
-    else localStorage.removeItem(KEPT_GAME);
-    if (messages.length > 0) localStorage.setItem(KEPT_MESSAGES, JSON.stringify(messages));
-    else localStorage.removeItem(KEPT_MESSAGES);
-  } catch (error) {
-    console.warn('Pilvo Dice: the game is not kept for a reload', error);
-  }
-}
-
-function keptGame() {
+function storedGame() {
   try {
     return keepsGames() ? localStorage.getItem(KEPT_GAME) : null;
   } catch {
@@ -87,46 +102,70 @@ function keptGame() {
   }
 }
 
-// Only a list of texts is taken; anything else kept there is dropped.
-function keptMessages() {
+function keepGame() {
+  if (!keepsGames()) return;
+  const text = game.save();
   try {
-    const messages = JSON.parse(localStorage.getItem(KEPT_MESSAGES) ?? '[]');
-    return Array.isArray(messages) ? messages.filter((m) => typeof m === 'string' && m) : [];
-  } catch {
-    return [];
+    if (text) localStorage.setItem(KEPT_GAME, text);
+    else localStorage.removeItem(KEPT_GAME);
+    localStorage.removeItem(KEPT_MESSAGES);
+    keptText = text;
+  } catch (error) {
+    console.warn('Pilvo Dice: the game is not kept for a reload', error);
   }
 }
 
-// Returns the report of the round the view holds; the window tells it to screen readers unless it
-// is to be told in a message box.
-function update(view, { tellReport = true } = {}) {
-  gameWindow.update(view, { tellReport });
-  menus?.showLevels(view.levels);
-  return view.report;
+// A kept game's count of moves; a game kept by an earlier version counts none.
+function generationOf(text) {
+  return Number(text.match(/\ngeneration (\d+)\n/)?.[1] ?? 0);
+}
+
+// Another tab moved the game since this one last kept or took it: this one goes on with that game,
+// as it stands there, messages open included. Returns whether it did.
+function catchUp() {
+  const stored = storedGame();
+  if (stored === null || stored === keptText || generationOf(stored) < game.generation()) return false;
+  if (!game.load(stored)) return false;
+  keptText = stored;
+  showStep(game.shown(), { tell: false });
+  return true;
 }
 
 // The message box is not needed for the first frame; it loads just after.
-let dialogs = null;
+let dialogsLoading = null;
 
 function loadDialogs() {
-  dialogs ??= import('./dialogs.js');
-  return dialogs;
+  dialogsLoading ??= import('./dialogs.js').then((module) => {
+    dialogs = module;
+    module.onClose(() => {
+      if (pageMessageClosed) pageMessageClosed();
+      else send('closeMessage');
+    });
+    return module;
+  });
+  return dialogsLoading;
 }
 
-function isMessageOpen() {
-  return document.getElementById('message').open;
-}
-
-async function showMessage(text, report) {
-  return (await loadDialogs()).showMessage(text, report);
+// One of the page's own messages, not the game's; resolves once the player has closed it.
+async function pageMessage(text) {
+  const box = await loadDialogs();
+  return new Promise((resolve) => {
+    pageMessageClosed = () => {
+      pageMessageClosed = null;
+      box.hideMessage();
+      resolve();
+      showStep(game.shown(), { tell: false });
+    };
+    box.showMessage(text);
+  });
 }
 
 let help = null;
 
 async function openHelp() {
   help ??= import('./help.js').then((module) => module.createHelp({
-    showMessage,
-    onClose: () => { if (!ended) gameWindow.focus.restore(); },
+    showMessage: pageMessage,
+    onClose: () => { if (!ended) gameWindow.restoreFocus(); },
   }));
   try {
     (await help).present();
@@ -135,7 +174,7 @@ async function openHelp() {
     console.error('Pilvo Dice: help failed', error);
     // A missing contents file has been told already; any other file the help needs is told here.
     const file = failedFile(error);
-    if (file) await showMessage(`The help could not be opened: its file ${file} did not load.`);
+    if (file) await pageMessage(`The help could not be opened: its file ${file} did not load.`);
   }
 }
 
@@ -147,53 +186,6 @@ function terminate() {
   for (const dialog of document.querySelectorAll('dialog[open]')) dialog.close();
   document.getElementById('ended').hidden = false;
   document.getElementById('restart').focus();
-}
-
-const services = {
-  setTooltipsEnabled(on) {
-    tooltips = on;
-    gameWindow?.setTooltips(on);
-  },
-  showHelp() {
-    openHelp();
-  },
-};
-
-// Keys of the whole window: Alt and an access letter, the boss keys, Tab going round.
-function keyDown(event) {
-  if (ended || isMessageOpen() || event.defaultPrevented) return;
-  const active = document.activeElement;
-  if (active && active !== document.body && !gameWindow.client.contains(active)) return;
-  if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-    gameWindow.wrapTab(event);
-    return;
-  }
-  const plain = !event.ctrlKey && !event.metaKey;
-  const letter = event.key.length === 1 ? event.key.toLowerCase() : (event.code.match(/^Key(.)$/)?.[1].toLowerCase() ?? '');
-  if (event.altKey && plain && letter) {
-    if (menus?.openByLetter(letter)) {
-      event.preventDefault();
-    } else if (letter === gameWindow.buttonLetter) {
-      event.preventDefault();
-      gameWindow.pressButton();
-    }
-    return;
-  }
-  const n = '123'.indexOf(event.key) + 1;
-  const typing = gameWindow.focus.isField(event.target);
-  if (n > 0 && plain && !event.altKey && !typing && gameWindow.view?.bossKeys) {
-    event.preventDefault();
-    send('die', n);
-  }
-}
-
-// Messages left open by a reload come back, over the game as it stands.
-function showKeptMessages(messages) {
-  if (messages.length === 0) return;
-  const view = game.view();
-  queue('kept messages', () => showSteps({
-    steps: [...messages.map((message) => ({ view, message })), { view }], quits: false,
-  }));
 }
 
 function seedFromUrl() {
@@ -230,9 +222,21 @@ function translatePage() {
   document.getElementById('message-ok').textContent = tr(N_('OK'));
 }
 
+// The first step: the kept game where there is one and it reads, else a new game.
+function firstStep() {
+  const kept = storedGame();
+  game.play('show');
+  if (kept !== null && game.load(kept)) {
+    keptText = kept;
+    return { step: game.shown(), unread: false };
+  }
+  keepGame();
+  return { step: game.shown(), unread: kept !== null };
+}
+
 async function start() {
   const { loadGame } = await import('./core.js');
-  game = await loadGame({ seed: seedFromUrl(), ...services });
+  game = await loadGame({ seed: seedFromUrl() });
   await speakTheBrowsersLanguage();
   await nextTask();
   // The live window is built out of sight before the picture of it the page opened with, whose
@@ -244,36 +248,31 @@ async function start() {
   (opening ?? template).before(live);
   const table = game.windowTable();
   buildMenus(live.querySelector('#menubar'), table.menus);
-  gameWindow = new GameWindow({
-    send, isIdle: () => pending === 0, acceptsTyped: (c) => game.acceptsTyped(c), dieShape: game.dieShape(), table,
-  });
-  gameWindow.setTooltips(tooltips);
-  document.addEventListener('keydown', keyDown);
+  gameWindow = new GameWindow({ send, dieShape: game.dieShape(), table, fit: game });
+  document.addEventListener('keydown', keyDown, true);
   document.getElementById('restart').addEventListener('click', () => location.reload());
+  addEventListener('storage', (event) => {
+    if (event.key === KEPT_GAME && !ended && game) catchUp();
+  });
   await nextTask();
-  const shown = game.play('show');
-  const kept = keptGame();
-  const keptRead = kept !== null && game.load(kept);
-  const keptUnread = kept !== null && !keptRead;
+  const { step, unread } = firstStep();
   // The whole first view is written before the window is shown and focused, so that its style
   // and layout are worked out once.
-  const first = document.getElementById(shown.focus);
-  gameWindow.focus.moveTo(first);
-  gameWindow.update(keptRead ? game.view() : shown.steps.at(-1).view);
-  if (keptUnread) gameWindow.showStatus(tr(KEPT_UNREAD), tr(KEPT_UNREAD), true);
+  gameWindow.update(step.view, { tell: false });
+  if (unread) gameWindow.note(tr(KEPT_UNREAD));
   opening?.remove();
   live.hidden = false;
   gameWindow.fitTexts();
   live.classList.remove('loading');
-  first.focus();
+  gameWindow.restoreFocus();
   await new Promise((resolve) => requestAnimationFrame(resolve));
   // The menus and the message box come in while the first frame is drawn; the page is ready for
   // the player once they are there.
   const [{ MenuBar }] = await Promise.all([import('./menus.js'), loadDialogs()]);
-  menus = new MenuBar((item) => send('menu', item), () => gameWindow.focus.restore());
+  menus = new MenuBar((item) => send('menu', { name: item }), () => gameWindow.restoreFocus());
   menus.showLevels(gameWindow.view.levels);
+  if (step.message) showStep(step, { tell: false });
   document.body.dataset.ready = 'true';
-  if (keptRead) showKeptMessages(keptMessages());
   keepForOffline();
 }
 

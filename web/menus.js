@@ -68,7 +68,17 @@ export class MenuBar {
     this.run(item.id);
   }
 
-  // Alt and a title's access letter, from anywhere in the window.
+  isOpen() {
+    return this.openTitle !== null;
+  }
+
+  // The menu the game opens for a key, on its first item.
+  openByName(name) {
+    const title = document.getElementById(name);
+    if (title && this.titles.includes(title)) this.open(title, true);
+  }
+
+  // Alt and a title's access letter, in an open menu.
   openByLetter(letter) {
     const title = this.titles.find((t) => t.dataset.access === letter);
     if (!title) return false;

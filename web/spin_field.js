@@ -1,23 +1,17 @@
-// A numeric edit box with up and down buttons. Typing reaches the game unclamped; leaving the field,
-// stepping and the buttons go through the game's own rules, so the field holds no number of its own.
+// A numeric edit box with up and down buttons. What is typed, the caret and the steps go to the
+// game as moves; the text, its selection and its name come back in the game's view, so the field
+// holds no number or rule of its own.
 
 import { setAttr, showOpen, tr } from './dom.js';
-
-// Qt's auto-repeat timing for held buttons, in milliseconds.
-const REPEAT_DELAY = 300;
-const REPEAT_INTERVAL = 100;
-
-// What pasted text may hold: digits, signs and blanks. Anything else refuses the whole paste.
-const PASTABLE = /^[0-9+\- ]*$/;
 
 // The one arrow button held down, repeating its step.
 let heldTimer = 0;
 
-function hold(repeat) {
+function hold(repeat, { repeatDelay, repeatInterval }) {
   releaseHeld();
   heldTimer = setTimeout(() => {
-    heldTimer = setInterval(repeat, REPEAT_INTERVAL);
-  }, REPEAT_DELAY);
+    heldTimer = setInterval(repeat, repeatInterval);
+  }, repeatDelay);
   // The release may happen anywhere, also over a message box that opened meanwhile.
   window.addEventListener('pointerup', releaseHeld, { once: true, capture: true });
   window.addEventListener('pointercancel', releaseHeld, { once: true, capture: true });
@@ -32,64 +26,66 @@ export function releaseHeld() {
 
 export class SpinField {
   // box: the placeholder element of the field, naming it in data-field and its hint in data-hint.
-  constructor(box, { send, acceptsTyped, isIdle }) {
+  // table: the game's window table, with the held buttons' timing and the longest text a field takes.
+  constructor(box, { send, table, isDrawing }) {
     this.name = box.dataset.field;
     this.send = send;
-    this.isIdle = isIdle;
+    this.table = table;
+    this.isDrawing = isDrawing;
     this.box = box;
-    this.pendingEdits = 0;
+    this.model = null;
     this.input = document.createElement('input');
-    Object.assign(this.input, { id: this.name, type: 'text', autocomplete: 'off', spellcheck: false });
+    Object.assign(this.input, {
+      id: this.name, type: 'text', autocomplete: 'off', spellcheck: false, maxLength: table.longestText,
+    });
     this.input.setAttribute('role', 'spinbutton');
     this.input.setAttribute('inputmode', 'numeric');
     this.input.dataset.hint = box.dataset.hint;
-    this.input.setAttribute('aria-description', box.dataset.hint);
     const arrows = document.createElement('div');
     arrows.className = 'arrows';
     this.up = this.arrowButton('up', tr('Up'), () => this.step(true));
     this.down = this.arrowButton('down', tr('Down'), () => this.step(false));
     arrows.append(this.up, this.down);
     box.append(this.input, arrows);
-    this.listenToTyping(acceptsTyped);
+    this.listenToTyping();
   }
 
   step(up) {
-    return this.send(up ? 'stepUp' : 'stepDown', this.name);
+    this.send(up ? 'stepUp' : 'stepDown', { name: this.name });
   }
 
-  listenToTyping(acceptsTyped) {
+  // The selection from its anchor to the caret.
+  selection() {
+    const { selectionStart: start, selectionEnd: end, selectionDirection: direction } = this.input;
+    return direction === 'backward' ? { anchor: end, caret: start } : { anchor: start, caret: end };
+  }
+
+  listenToTyping() {
     const input = this.input;
-    input.addEventListener('keydown', (event) => {
-      if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
-      event.preventDefault();
-      this.step(event.key === 'ArrowUp');
-    });
     input.addEventListener('beforeinput', (event) => {
-      if (event.inputType === 'insertFromDrop') {
-        event.preventDefault();
-      } else if (event.inputType === 'insertText' && event.data) {
-        for (const ch of event.data) {
-          if (!acceptsTyped(ch.codePointAt(0))) {
-            event.preventDefault();
-            return;
-          }
-        }
-      }
+      // Dropped text would change the field without the focus or the typing rules.
+      if (event.inputType === 'insertFromDrop') event.preventDefault();
     });
-    input.addEventListener('paste', (event) => {
-      if (!PASTABLE.test(event.clipboardData?.getData('text/plain') ?? '')) event.preventDefault();
-    });
-    // Dropped text would change the field without the focus or the typing rules.
     for (const type of ['dragenter', 'dragover', 'drop']) {
       input.addEventListener(type, (event) => {
         event.preventDefault();
         if (event.dataTransfer) event.dataTransfer.dropEffect = 'none';
       });
     }
+    // A text the game does not take (a paste of letters, say) is put back as the game holds it.
     input.addEventListener('input', () => {
-      ++this.pendingEdits;
-      this.send('edit', this.name, input.value).finally(() => --this.pendingEdits);
+      const { accepted } = this.send('edit', { name: this.name, text: input.value, ...this.selection() });
+      if (!accepted && this.model) this.show(this.model);
     });
+    const selected = () => {
+      if (this.isDrawing() || document.activeElement !== input || !this.model) return;
+      const { anchor, caret } = this.selection();
+      if (anchor !== this.model.anchor || caret !== this.model.caret) this.send('select', { name: this.name, anchor, caret });
+    };
+    input.addEventListener('select', selected);
+    input.addEventListener('selectionchange', selected);
+    input.addEventListener('keyup', selected);
+    input.addEventListener('pointerup', () => setTimeout(selected));
   }
 
   // A button steps at once when pressed, then again while held; the click that ends the press has
@@ -101,8 +97,7 @@ export class SpinField {
     button.setAttribute('aria-label', label);
     let steppedOnPress = false;
     const repeat = () => {
-      // Steps wait for the game; a held button does not pile them up.
-      if (this.isIdle() && !button.disabled) step();
+      if (!button.disabled) step();
     };
     button.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
@@ -110,7 +105,7 @@ export class SpinField {
       if (button.disabled) return;
       steppedOnPress = true;
       step();
-      hold(repeat);
+      hold(repeat, this.table);
     });
     button.addEventListener('pointerleave', releaseHeld);
     button.addEventListener('click', () => {
@@ -122,9 +117,17 @@ export class SpinField {
 
   // Shows the field's part of the game's view.
   show(model) {
+    this.model = model;
     const input = this.input;
-    // Text typed while earlier edits are still on their way is newer than the view.
-    if (this.pendingEdits === 0 && input.value !== model.text) input.value = model.text;
+    if (input.value !== model.text) input.value = model.text;
+    const { anchor, caret } = this.selection();
+    if (document.activeElement === input && (anchor !== model.anchor || caret !== model.caret)) {
+      const backward = model.caret < model.anchor;
+      input.setSelectionRange(Math.min(model.anchor, model.caret), Math.max(model.anchor, model.caret),
+        backward ? 'backward' : 'forward');
+    }
+    setAttr(input, 'aria-label', model.name);
+    setAttr(input, 'aria-description', model.description);
     setAttr(input, 'aria-valuenow', String(model.value));
     setAttr(input, 'aria-valuemin', String(model.lower));
     setAttr(input, 'aria-valuemax', String(model.upper));
@@ -138,9 +141,5 @@ export class SpinField {
     }
     showOpen(this.box, model.visible);
     if (input.hidden !== !model.visible) input.hidden = !model.visible;
-  }
-
-  setName(name) {
-    setAttr(this.input, 'aria-label', name);
   }
 }

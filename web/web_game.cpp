@@ -1,6 +1,7 @@
-// The rules in the browser: the page's services behind the platform interface, one game behind
-// its door, and its views as plain JavaScript objects (embind). A move returns its steps at once:
-// the page shows them in order and waits for each message box to close itself, so no rule waits.
+// The rules in the browser: one game behind its door, seeded from the page, and its steps as plain
+// JavaScript objects (embind). A move returns at once with the step to show; a step with a message
+// stays until the player closes it, which is a move of its own. What a key does, where the focus
+// goes, how texts fit and what a screen reader hears all come from here.
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
@@ -14,6 +15,7 @@
 #include "menu_table.h"
 #include "messages.h"
 #include "random_source.h"
+#include "text_fit.h"
 #include "window_table.h"
 
 namespace {
@@ -21,16 +23,10 @@ namespace {
 using emscripten::val;
 using pilvo::PlayerInput;
 
-// The page supplies these as Module.platform (core.js).
-EM_JS(void, pageSetTooltipsEnabled, (bool on), { Module.platform.setTooltipsEnabled(!!on); });
-EM_JS(void, pageShowHelp, (), { Module.platform.showHelp(); });
-
 class PageServices : public pilvo::Services {
 public:
     explicit PageServices(std::uint64_t seed) : random_(seed) {}
     int Random(int n) override { return random_.Random(n); }
-    void SetTooltipsEnabled(bool on) override { pageSetTooltipsEnabled(on); }
-    void ShowHelp() override { pageShowHelp(); }
 
 private:
     pilvo::RandomSource random_;
@@ -43,6 +39,8 @@ struct Game {
 };
 
 std::unique_ptr<Game> game;
+
+val text(std::string_view s) { return val(std::string(s)); }
 
 val label(const pilvo::LabelModel& m) {
     val v = val::object();
@@ -57,6 +55,8 @@ val die(const pilvo::DieModel& m) {
     v.set("face", m.face);
     v.set("boss", m.isBoss());
     v.set("enabled", m.enabled);
+    v.set("name", m.name);
+    v.set("description", m.description);
     return v;
 }
 
@@ -68,6 +68,8 @@ val list(const pilvo::ListModel& m) {
     v.set("selected", m.selected);
     v.set("enabled", m.enabled);
     v.set("visible", m.visible);
+    v.set("name", m.name);
+    v.set("description", m.description);
     return v;
 }
 
@@ -81,6 +83,10 @@ val field(const pilvo::FieldView& m) {
     v.set("enabled", m.enabled);
     v.set("visible", m.visible);
     v.set("focused", m.focused);
+    v.set("anchor", static_cast<double>(m.anchor));
+    v.set("caret", static_cast<double>(m.caret));
+    v.set("name", m.name);
+    v.set("description", m.description);
     return v;
 }
 
@@ -101,7 +107,7 @@ val toPage(const pilvo::SheetView& s) {
     for (const pilvo::DieModel& d : s.dice) dice.call<void>("push", die(d));
     v.set("dice", dice);
     val lists = val::object();
-    for (std::size_t i = 0; i < s.lists.size(); ++i) lists.set("Bet" + std::to_string(i + 1), list(s.lists[i]));
+    for (std::size_t i = 0; i < s.lists.size(); ++i) lists.set(text(pilvo::kLists[i]), list(s.lists[i]));
     v.set("lists", lists);
     val fields = val::object();
     for (std::size_t i = 0; i < s.fields.size(); ++i) fields.set(std::string(pilvo::kSpinFields[i].first), field(s.fields[i]));
@@ -112,16 +118,50 @@ val toPage(const pilvo::SheetView& s) {
     v.set("button", button);
     v.set("status", s.status);
     v.set("report", s.report);
+    v.set("announce", s.announce);
     val levels = val::object();
-    const char* const levelNames[] = {"LittleGame1", "Intermediate1", "BigBucks1"};
-    for (std::size_t i = 0; i < s.levels.size(); ++i) levels.set(levelNames[i], checkItem(s.levels[i]));
+    std::size_t level = 0;
+    for (const pilvo::Menu& menu : pilvo::kMenus) {
+        for (const pilvo::MenuItem& item : menu.items) {
+            if (item.level) levels.set(text(item.name), checkItem(s.levels[level++]));
+        }
+    }
     v.set("levels", levels);
-    v.set("bossKeys", s.bossKeys);
-    v.set("focusRefuge", s.focusRefuge);
+    v.set("focus", text(pilvo::focusName(s)));
+    v.set("tooltips", s.tooltips);
     return v;
 }
 
-val view() { return toPage(game->door.view()); }
+val step(const pilvo::Step& s) {
+    val v = val::object();
+    v.set("view", toPage(s.view));
+    v.set("message", s.message);
+    return v;
+}
+
+const char* keyUseName(pilvo::KeyDoes does) {
+    if (does == pilvo::KeyDoes::Pass) return "pass";
+    if (does == pilvo::KeyDoes::Refuse) return "refuse";
+    return "used";
+}
+
+// { accepted, steps: [{ view, message }], quits, help, key, openMenu }: the steps still to show,
+// the first now; none when nothing changed.
+val outcomeOf(const pilvo::Outcome& played) {
+    val steps = val::array();
+    for (const pilvo::Step& s : played.steps) steps.call<void>("push", step(s));
+    val outcome = val::object();
+    outcome.set("accepted", played.accepted);
+    outcome.set("steps", steps);
+    outcome.set("quits", played.quits);
+    outcome.set("help", played.help);
+    outcome.set("key", keyUseName(played.key));
+    outcome.set("openMenu", text(played.openMenu));
+    return outcome;
+}
+
+// What the window shows now: { view, message }, the message empty when none is open.
+val shown() { return step(game->door.shown()); }
 
 val points(std::span<const pilvo::die_shape::Point> shape) {
     val v = val::array();
@@ -148,8 +188,6 @@ val dieShape() {
     return v;
 }
 
-val text(std::string_view s) { return val(std::string(s)); }
-
 // The menus in order, each { name, caption, items }, an item { name, caption, separator, level },
 // the captions in the player's language.
 val menuTable() {
@@ -173,82 +211,97 @@ val menuTable() {
     return menus;
 }
 
-// Each label's place and the room its text may take, in the order they are laid out.
-val labelRooms() {
-    val rooms = val::object();
-    for (const pilvo::LabelRoom& r : pilvo::kLabelRooms) {
-        const pilvo::ControlPlace* place = pilvo::placeOf(r.name);
-        val room = val::object();
-        room.set("left", place->left);
-        room.set("top", place->top);
-        room.set("height", place->height);
-        room.set("leftmost", r.leftmost);
-        room.set("rightmost", r.rightmost);
-        room.set("above", std::string(r.above));
-        rooms.set(std::string(r.name), room);
-    }
-    return rooms;
-}
-
-// The hints of the controls by name, each field's name as the label and suffix it is made of, the
-// labels' rooms and the menus.
+// The hints of the controls by name, the menus, the longest text a field takes and the timing of
+// a held spin button.
 val windowTable() {
     val hints = val::object();
-    for (const pilvo::ControlPlace& p : pilvo::kControlPlaces) {
-        if (!p.hint.empty()) hints.set(std::string(p.name), text(pilvo::tr(p.hint)));
-    }
-    val names = val::object();
-    for (const pilvo::FieldName& f : pilvo::kFieldNames) {
-        val parts = val::array();
-        parts.call<void>("push", std::string(f.label));
-        parts.call<void>("push", text(pilvo::tr(f.suffix)));
-        names.set(std::string(f.field), parts);
+    for (const pilvo::Control& c : pilvo::kControls) {
+        if (!c.hint.empty()) hints.set(text(c.name), text(pilvo::tr(c.hint)));
     }
     val v = val::object();
     v.set("hints", hints);
-    v.set("fieldNames", names);
-    v.set("labelRooms", labelRooms());
     v.set("menus", menuTable());
+    v.set("longestText", static_cast<double>(pilvo::SpinField::kLongestText));
+    v.set("repeatDelay", pilvo::kRepeatDelayMs);
+    v.set("repeatInterval", pilvo::kRepeatIntervalMs);
     return v;
 }
 
-bool acceptsTyped(int codePoint) { return pilvo::SpinField::acceptsTyped(static_cast<char32_t>(codePoint)); }
+// Text measured by the page: measure(text) gives its width in pixels.
+class PageMeasure : public pilvo::TextMeasure {
+public:
+    explicit PageMeasure(val measure) : measure_(std::move(measure)) {}
+    double width(std::string_view s) const override { return measure_(text(s)).as<double>(); }
+
+private:
+    val measure_;
+};
+
+// Where each label goes in the desktop-sized window: by name, { left, top, width, height, text },
+// the text broken into lines by "\n".
+val fitLabels(val captions, val measure, int lineHeight) {
+    std::array<pilvo::LabelModel, 11> labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i].caption = captions[text(pilvo::kLabels[i])].as<std::string>();
+    const auto fits = pilvo::fitLabels(labels, PageMeasure(std::move(measure)), lineHeight);
+    val placed = val::object();
+    for (std::size_t i = 0; i < fits.size(); ++i) {
+        val fit = val::object();
+        fit.set("left", fits[i].left);
+        fit.set("top", fits[i].top);
+        fit.set("width", fits[i].width);
+        fit.set("height", fits[i].height);
+        fit.set("text", fits[i].text);
+        placed.set(text(pilvo::kLabels[i]), fit);
+    }
+    return placed;
+}
+
+std::string closedListText(const std::string& entry, double room, double shortRoom, val measure) {
+    return pilvo::closedListText(entry, room, shortRoom, PageMeasure(std::move(measure)));
+}
 
 // A new game seeded from the page; the game itself starts with the window's first show.
 void start(std::uint32_t seedLow, std::uint32_t seedHigh) {
     game = std::make_unique<Game>((std::uint64_t{seedHigh} << 32U) | seedLow);
 }
 
-// One move of the player: { accepted, steps: [{ view, message }], quits }, accepted false when it
-// names nothing the game has.
-val play(const std::string& command, const std::string& name, int number, int entry, const std::string& text) {
+pilvo::Key keyOf(const val& k) {
+    pilvo::Key key;
+    key.name = k["name"].as<std::string>();
+    const std::string letter = k["letter"].as<std::string>();
+    key.letter = letter.size() == 1 ? letter[0] : 0;
+    key.shift = k["shift"].as<bool>();
+    key.alt = k["alt"].as<bool>();
+    key.ctrl = k["ctrl"].as<bool>();
+    key.meta = k["meta"].as<bool>();
+    key.repeat = k["repeat"].as<bool>();
+    return key;
+}
+
+// One move of the player, by its command word; anchor and caret, -1 for none, give the selection
+// an edit or a select leaves.
+val play(const std::string& command, const std::string& name, int number, int entry, const std::string& typed,
+         double anchor, double caret) {
     PlayerInput move;
-    val outcome = val::object();
     if (!pilvo::readInputKind(command, move.kind)) {
-        outcome.set("accepted", false);
-        outcome.set("steps", val::array());
-        outcome.set("quits", false);
-        outcome.set("focus", std::string());
-        return outcome;
+        pilvo::Outcome refused;
+        refused.accepted = false;
+        return outcomeOf(refused);
     }
     move.name = name;
     move.number = number;
     move.entry = entry;
-    move.text = text;
-    const pilvo::Outcome played = game->door.play(move);
-    val steps = val::array();
-    for (const pilvo::Step& step : played.steps) {
-        val s = val::object();
-        s.set("view", toPage(step.view));
-        s.set("message", step.message);
-        steps.call<void>("push", s);
-    }
-    outcome.set("accepted", played.accepted);
-    outcome.set("steps", steps);
-    outcome.set("quits", played.quits);
-    outcome.set("focus", played.focus);
-    return outcome;
+    move.text = typed;
+    if (anchor >= 0) move.anchor = static_cast<std::size_t>(anchor);
+    if (caret >= 0) move.caret = static_cast<std::size_t>(caret);
+    return outcomeOf(game->door.play(move));
 }
+
+// A key pressed: { name, letter, shift, alt, ctrl, meta, repeat }.
+val pressKey(val key) { return outcomeOf(game->door.play(PlayerInput::press(keyOf(key)))); }
+
+// What the key would do now: "pass" (the control's own), "refuse" (a beep), or "used".
+std::string keyUse(val key) { return keyUseName(game->door.keyUse(keyOf(key))); }
 
 // The catalogues to look for, best first, for the browser's languages (navigator.languages).
 val catalogueNames(const std::string& languages) {
@@ -269,19 +322,24 @@ bool useCatalogue(const std::string& bytes) {
 std::string translate(const std::string& text) { return std::string(pilvo::tr(text)); }
 
 std::string saveText() { return game->door.save(); }
-bool loadText(const std::string& text) { return game->door.load(text); }
+bool loadText(const std::string& kept) { return game->door.load(kept); }
+double generation() { return static_cast<double>(game->door.generation()); }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(pilvo_dice) {
     emscripten::function("start", &start);
     emscripten::function("play", &play);
-    emscripten::function("view", &view);
-    emscripten::function("acceptsTyped", &acceptsTyped);
+    emscripten::function("pressKey", &pressKey);
+    emscripten::function("keyUse", &keyUse);
+    emscripten::function("shown", &shown);
     emscripten::function("dieShape", &dieShape);
     emscripten::function("windowTable", &windowTable);
+    emscripten::function("fitLabels", &fitLabels);
+    emscripten::function("closedListText", &closedListText);
     emscripten::function("saveGame", &saveText);
     emscripten::function("loadGame", &loadText);
+    emscripten::function("generation", &generation);
     emscripten::function("catalogueNames", &catalogueNames);
     emscripten::function("useCatalogue", &useCatalogue);
     emscripten::function("tr", &translate);

@@ -1,8 +1,9 @@
-// The game window: shows the game's view in the controls at their places and turns the player's
-// clicks, picks and keys into the game's input. Only what changed since the last view is touched.
+// The game window: shows each step of the game in the controls at their places and turns the
+// player's clicks, picks, typing and focus into the game's moves. Where the focus goes, what a key
+// does, how a text fits and what a screen reader hears are the game's; this only puts them on the
+// page. Only what changed since the last view is touched.
 import { accessCaption, setAttr, setFlag, showCaption, showOpen, slot } from './dom.js';
 import { DieArt } from './dice.js';
-import { FocusKeeper } from './focus.js';
 import { SpinField } from './spin_field.js';
 
 const LISTS = ['Bet1', 'Bet2', 'Bet3'];
@@ -14,36 +15,36 @@ const ARROW_ROOM = 16;
 const CONTROLS = 'select, input, #Button1';
 
 export class GameWindow {
-  // table: the game's window table, the controls' hints and how each field is named.
-  constructor({ send, isIdle, acceptsTyped, dieShape, table }) {
+  // send(command, args): a move. table: the game's window table. fit: the game's fitting of texts.
+  constructor({ send, dieShape, table, fit }) {
     this.send = send;
+    this.fit = fit;
     this.client = document.getElementById('client');
-    this.fieldNames = table.fieldNames;
-    this.labelRooms = table.labelRooms;
     this.giveHints(table.hints);
     this.button = document.getElementById('Button1');
     this.shown = {};
     this.view = null;
+    this.drawing = false;
     this.measure = document.createElement('canvas').getContext('2d');
     this.fields = {};
     for (const control of this.client.querySelectorAll('.label, select, .spin')) slot(control);
     for (const box of this.client.querySelectorAll('.spin')) {
-      const field = new SpinField(box, { send, isIdle, acceptsTyped });
+      const field = new SpinField(box, { send, table, isDrawing: () => this.drawing });
       this.fields[field.name] = field;
     }
-    this.focus = new FocusKeeper(this.client, {
-      send,
-      isField: (element) => element?.localName === 'input' && element.id in this.fields,
-    });
     this.buildDice(new DieArt(dieShape));
     this.buildLists();
     this.buildButton();
+    this.watchFocus();
     for (const element of this.client.querySelectorAll('select[data-hint]'))
       element.setAttribute('aria-description', element.dataset.hint);
     addEventListener('resize', () => this.fitTexts());
     // Clicks on the window's background or its labels leave the focus where it is.
     this.client.addEventListener('mousedown', (event) => {
       if (!event.target.closest(CONTROLS)) event.preventDefault();
+    });
+    document.addEventListener('mousedown', (event) => {
+      if (event.target === document.body || event.target === document.documentElement) event.preventDefault();
     });
   }
 
@@ -61,15 +62,7 @@ export class GameWindow {
     this.dice = [1, 2, 3].map((n) => {
       const element = document.getElementById(`Dice${n}`);
       const pips = art.build(element);
-      const press = () => {
-        if (this.view?.dice[n - 1].enabled) this.send('die', n);
-      };
-      element.addEventListener('click', press);
-      element.addEventListener('keydown', (event) => {
-        if (event.key !== 'Enter' && event.key !== ' ') return;
-        event.preventDefault();
-        press();
-      });
+      element.addEventListener('click', () => this.send('die', { number: n }));
       return { element, pips };
     });
   }
@@ -77,12 +70,13 @@ export class GameWindow {
   buildLists() {
     LISTS.forEach((id, i) => {
       const list = document.getElementById(id);
-      const pick = () => this.send('pick', i + 1, list.selectedIndex);
+      const pick = () => this.send('pick', { number: i + 1, entry: list.selectedIndex });
       // Every pick counts, also of the entry the list already shows, which fires no change. A pick
       // made in the open list ends with a click the browser sends the list itself, with no press
       // before it (detail 0), just after the change when there is one.
       let changed = false;
       list.addEventListener('change', () => {
+        if (this.drawing) return;
         changed = true;
         setTimeout(() => { changed = false; });
         pick();
@@ -93,14 +87,60 @@ export class GameWindow {
     });
   }
 
+  // A click presses the button, which it gives the focus as the desktop does.
   buildButton() {
-    this.button.addEventListener('click', () => this.send('button'));
-    // Enter presses the focused button as Space does, once per press.
-    this.button.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
-      event.preventDefault();
-      if (!event.repeat) this.button.click();
+    this.button.addEventListener('click', () => {
+      if (this.view?.focus !== 'Button1') this.send('focus', { name: 'Button1' });
+      this.send('button');
     });
+  }
+
+  // A control the player clicks (or reaches from outside the page by Tab) takes the focus by the
+  // player's move; the page's own focus changes, and the focus going off to a menu, a message,
+  // the help or another window, are not the player's moves. A press on a disabled control or on
+  // nothing takes the page's focus away, where the desktop leaves it: it is given back.
+  watchFocus() {
+    let tabbing = false;
+    document.addEventListener('keydown', (event) => { tabbing = event.key === 'Tab'; }, true);
+    document.addEventListener('pointerdown', () => { tabbing = false; }, true);
+    this.client.addEventListener('focusin', (event) => {
+      const id = this.controlOf(event.target);
+      if (this.drawing || !id || id === this.view?.focus) return;
+      this.send('focus', { name: id, number: tabbing ? 1 : 0 });
+    });
+    this.client.addEventListener('pointerdown', (event) => {
+      if (!event.target.closest(':disabled')) return;
+      setTimeout(() => {
+        if (document.activeElement === document.body) this.restoreFocus();
+      });
+    }, true);
+  }
+
+  controlOf(element) {
+    if (!element?.matches?.(CONTROLS)) return '';
+    return element.id;
+  }
+
+  // Whether the page's focus is with the game window, not in a menu, a dialog or the help.
+  pageFocusInWindow() {
+    const active = document.activeElement;
+    return !active || active === document.body || this.client.contains(active);
+  }
+
+  // The page's focus on the view's control, or on none, while the page's focus is with the window;
+  // a control not open yet takes it once it is.
+  showFocus(view) {
+    if (!this.pageFocusInWindow()) return;
+    const target = view.focus ? document.getElementById(view.focus) : null;
+    const active = document.activeElement;
+    if (target === active) return;
+    if (target && !target.disabled && !target.hidden) target.focus();
+    else if (active && active !== document.body) active.blur();
+  }
+
+  // Puts the page's focus back on the window's, after a menu, a message or the help.
+  restoreFocus() {
+    if (this.view) this.showFocus(this.view);
   }
 
   // The access letter of the button's caption, '' when it has none.
@@ -108,36 +148,39 @@ export class GameWindow {
     return this.view?.button.enabled ? accessCaption(this.view.button.caption).letter : '';
   }
 
-  pressButton() {
-    this.focus.setFocus(this.button);
-    this.send('button');
-  }
-
-  // Shows the view; the focus leaves a control before it closes and goes to the button when
-  // the button opens and no open control has it.
-  update(view, { tellReport = true } = {}) {
-    this.view = view;
-    this.showButton(view.button);
-    this.parkFocusBeforeClosing(view);
-    this.showLabels(view.labels);
-    view.dice.forEach((model, i) => this.showDie(this.dice[i], model));
-    LISTS.forEach((id) => this.showList(id, view.lists[id]));
-    for (const [name, field] of Object.entries(this.fields)) field.show(view.fields[name]);
-    this.showStatus(view.status, view.report, tellReport);
-    this.focusButtonWhenNothingHasFocus(view);
+  // Shows the view. What it tells a screen reader goes to the page's live region, unless a message
+  // box tells it.
+  update(view, { tell = true } = {}) {
+    this.drawing = true;
+    try {
+      this.view = view;
+      this.showFocus(view);
+      this.showButton(view.button);
+      this.showLabels(view.labels);
+      view.dice.forEach((model, i) => this.showDie(this.dice[i], model));
+      LISTS.forEach((id) => this.showList(id, view.lists[id]));
+      for (const [name, field] of Object.entries(this.fields)) field.show(view.fields[name]);
+      this.showStatus(view.status);
+      if (tell) this.tell(view.announce);
+      this.setTooltips(view.tooltips);
+      this.showFocus(view);
+    } finally {
+      this.drawing = false;
+    }
   }
 
   showLabels(labels) {
     let changed = false;
     for (const [id, model] of Object.entries(labels)) {
       const element = document.getElementById(id);
-      changed ||= element.textContent !== model.caption || element.hidden === model.visible;
-      if (element.textContent !== model.caption) element.textContent = model.caption;
+      changed ||= element.dataset.caption !== model.caption || element.hidden === model.visible;
+      if (element.dataset.caption !== model.caption) {
+        element.dataset.caption = model.caption;
+        element.textContent = model.caption;
+      }
       showOpen(element, model.visible);
       setFlag(element, 'disabled', !model.enabled);
     }
-    for (const [field, [label, suffix]] of Object.entries(this.fieldNames))
-      this.fields[field].setName(labels[label].caption.trim() + suffix);
     if (changed) this.fitLabels();
   }
 
@@ -147,38 +190,27 @@ export class GameWindow {
     this.fitLists();
   }
 
-  // In the desktop-sized window a label whose text is longer than the English it was placed for
-  // moves left, then breaks into lines, within the room the game's window table gives it; the
-  // phone's layout gives every label a row of its own. A text that fits, as every English one
-  // does, is measured without laying the page out.
+  // In the desktop-sized window every label goes where the game fits it, in the one font of the
+  // labels; the phone's layout gives every label a row of its own.
   fitLabels() {
-    if (this.client.closest('[hidden]')) return;
+    if (this.client.closest('[hidden]') || !this.view) return;
+    const labels = [...this.client.querySelectorAll('.label')];
     const desktop = !matchMedia(PHONE_LAYOUT).matches;
-    // Every label of the desktop-sized window is written in the one font of the labels.
-    if (desktop) this.measure.font = getComputedStyle(this.client.querySelector('.label')).font;
-    const bottoms = {};
-    for (const [id, room] of Object.entries(this.labelRooms)) {
-      const element = document.getElementById(id);
+    for (const element of labels) {
       element.style.cssText = '';
-      let { left, top } = room;
-      let height = room.height;
-      const tooLong = desktop && !element.hidden
-        && this.measure.measureText(element.textContent).width > room.rightmost - left;
-      if (tooLong) {
-        element.style.left = `${room.leftmost}px`;
-        // The label's slot is no wider than a point: the room is set as the width to break within.
-        element.style.whiteSpace = 'pre-wrap';
-        element.style.width = 'max-content';
-        element.style.maxWidth = `${room.rightmost - room.leftmost}px`;
-        const width = element.offsetWidth;
-        height = element.offsetHeight;
-        left = Math.min(Math.max(room.rightmost - width, room.leftmost), room.left);
-        if (height > room.height) top += Math.trunc((room.height - height) / 2);
-      }
-      if (desktop && room.above) top = Math.max(top, bottoms[room.above] + 1);
-      bottoms[id] = top + height;
-      if (left !== room.left) element.style.left = `${left}px`;
-      if (top !== room.top) element.style.top = `${top}px`;
+      if (!desktop) element.textContent = element.dataset.caption;
+    }
+    if (!desktop) return;
+    const style = getComputedStyle(labels[0]);
+    this.measure.font = style.font;
+    const captions = Object.fromEntries(labels.map((element) => [element.id, element.dataset.caption ?? '']));
+    const lineHeight = Math.round(parseFloat(style.lineHeight) || labels[0].offsetHeight);
+    const fits = this.fit.fitLabels(captions, (text) => this.measure.measureText(text).width, lineHeight);
+    for (const element of labels) {
+      const { left, top, text } = fits[element.id];
+      if (element.textContent !== text) element.textContent = text;
+      element.style.left = `${left}px`;
+      element.style.top = `${top}px`;
     }
   }
 
@@ -196,28 +228,21 @@ export class GameWindow {
     this.measure.font = style.font;
     // A list draws its entry from its left padding on, up to its border.
     const room = list.clientWidth - parseFloat(style.paddingLeft);
-    const entry = list.selectedOptions[0]?.text ?? '';
-    if (this.measure.measureText(entry).width <= room) return;
+    // The game's entry, whose blanks the list shows as no-break spaces.
+    const model = this.view?.lists[list.id];
+    const entry = model?.items[model.selected] ?? '';
+    const measure = (text) => this.measure.measureText(text).width;
+    const shown = this.fit.closedListText(entry, room, room - ARROW_ROOM, measure);
+    if (shown === entry) return;
     const face = document.createElement('span');
     face.className = list.disabled ? 'list list-face disabled' : 'list list-face';
     face.setAttribute('aria-hidden', 'true');
-    face.textContent = this.shortened(entry, room - ARROW_ROOM);
+    face.textContent = shown;
     Object.assign(face.style, {
       left: `${list.offsetLeft + list.clientLeft}px`, top: `${list.offsetTop + list.clientTop}px`,
       width: `${list.clientWidth}px`, height: `${list.clientHeight}px`,
     });
     list.after(face);
-  }
-
-  // The entry's name cut short, with an ellipsis, as far as it needs for its rate to fit the room.
-  shortened(entry, room) {
-    const [, name, rate] = entry.match(/^(.*?)\s+(\S+)$/u) ?? [entry, entry, ''];
-    const fits = (text) => this.measure.measureText(text).width <= room;
-    for (let length = name.length; length > 0; length--) {
-      const text = `${name.slice(0, length).trimEnd()}\u2026 ${rate}`;
-      if (fits(text)) return text;
-    }
-    return rate;
   }
 
   showDie({ element, pips }, model) {
@@ -227,7 +252,7 @@ export class GameWindow {
       this.art.showFace(pips, model.face);
     }
     if (element.dataset.boss !== boss) element.dataset.boss = boss;
-    setAttr(element, 'aria-description', model.boss ? `Face ${face}, boss` : `Face ${face}`);
+    setAttr(element, 'aria-description', model.description);
     setAttr(element, 'aria-disabled', String(!model.enabled));
     setFlag(element, 'disabled', !model.enabled);
   }
@@ -261,66 +286,27 @@ export class GameWindow {
     this.button.disabled = !model.enabled;
   }
 
-  // What screen readers hear is the report of what just happened, or else the status line's text
-  // when it changes; the live region tells each change once, unless a message box tells it.
-  showStatus(status, report, tell) {
+  showStatus(status) {
     const stat = document.getElementById('Stat');
-    const statusChanged = stat.textContent !== status;
-    if (statusChanged) stat.textContent = status;
-    if (!tell) return;
-    const spoken = report || (statusChanged ? status : '');
-    if (spoken) {
-      const region = document.getElementById('report');
-      if (region.textContent !== spoken) region.textContent = spoken;
-    }
+    if (stat.textContent !== status) stat.textContent = status;
   }
 
-  staysOpen(control, view) {
-    if (control === this.button) return view.button.enabled;
-    const model = view.lists[control.id] ?? view.fields[control.id];
-    return model.enabled && model.visible;
+  // A note of the page's own on the status line, told at once; the next view replaces it.
+  note(text) {
+    document.getElementById('Stat').textContent = text;
+    this.tell(text);
   }
 
-  // The focus goes where the view says, never on to the next control, which could be an amount.
-  parkFocusBeforeClosing(view) {
-    const control = this.focus.current;
-    if (!control || this.staysOpen(control, view)) return;
-    if (view.focusRefuge) this.focus.setFocus(document.getElementById(view.focusRefuge));
-    else this.focus.clear();
-  }
-
-  // A keyboard player is never left without a control to press.
-  focusButtonWhenNothingHasFocus(view) {
-    const control = this.focus.current;
-    const open = control && this.staysOpen(control, view);
-    if (view.focusRefuge && !open) this.focus.setFocus(document.getElementById(view.focusRefuge));
-  }
-
-  // The control a move gives the focus to, once it is open.
-  focusOn(name) {
-    const control = document.getElementById(name);
-    if (control && !control.disabled && !control.hidden) this.focus.setFocus(control);
-  }
-
-  // The controls Tab visits now, in order.
-  tabbable() {
-    return [...this.client.querySelectorAll(CONTROLS)]
-      .filter((element) => !element.disabled && !element.hidden);
-  }
-
-  // Tab goes round the window's controls, from the last back to the first.
-  wrapTab(event) {
-    const order = this.tabbable();
-    if (order.length === 0) return;
-    const first = order[0], last = order[order.length - 1];
-    const target = event.shiftKey ? (event.target === first ? last : null)
-      : (event.target === last ? first : null);
-    if (!target) return;
-    event.preventDefault();
-    target.focus();
+  // What the game tells a screen reader, through the page's live region.
+  tell(text) {
+    if (!text) return;
+    const region = document.getElementById('report');
+    if (region.textContent !== text) region.textContent = text;
   }
 
   setTooltips(on) {
+    if (this.shown.tooltips === on) return;
+    this.shown.tooltips = on;
     for (const element of document.querySelectorAll('[data-hint]')) {
       if (on) element.title = element.dataset.hint;
       else element.removeAttribute('title');

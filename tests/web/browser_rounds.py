@@ -30,17 +30,21 @@ def replay_steps(replay, script):
     return steps
 
 
+# A row of the game's table of controls: its name, place, kind, hint and place in the Tab order.
+CONTROL_ROW = re.compile(r'\{"(\w+)", (\d+), (\d+), (\d+), (\d+), (\w+)(?:, (?:N_\("([^"]*)"\)|\{\}))?(?:, (-?\d+))?')
+
+
 def places(layout_source):
     """Each control's place and hint, from the game's window table."""
-    pattern = re.compile(r'\{"(\w+)", (\d+), (\d+), (\d+), (\d+), (?:N_\("([^"]*)"\)|\{\})\}')
-    return {m[1]: ((int(m[2]), int(m[3]), int(m[4]), int(m[5])), m[6])
-            for m in pattern.finditer(pathlib.Path(layout_source).read_text())}
+    return {m[1]: ((int(m[2]), int(m[3]), int(m[4]), int(m[5])), m[7])
+            for m in CONTROL_ROW.finditer(pathlib.Path(layout_source).read_text())}
 
 
 def tab_order(layout_source):
     """The order Tab visits the controls in, from the game's window table."""
-    block = re.search(r"kTabOrder\{(.*?)\};", pathlib.Path(layout_source).read_text(), re.S)[1]
-    return re.findall(r'"(\w+)"', block)
+    tabs = {int(m[8]): m[1] for m in CONTROL_ROW.finditer(pathlib.Path(layout_source).read_text())
+            if m[8] is not None and int(m[8]) >= 0}
+    return [tabs[i] for i in sorted(tabs)]
 
 
 def check_tab_order(driver, url, seed, layout_source):
@@ -453,11 +457,11 @@ def check_reload_in_a_message(driver):
     kept = driver.execute_script(KEPT)
     driver.refresh()
     page.wait_for_start(driver)
+    if driver.execute_script(KEPT) != kept:
+        problems.append("a reload as the game ended played the end of the game again")
     if page.close_messages(driver) != [lost]:
         problems.append(f"a reload as the game ended did not show its message again: {lost}")
     shown = page.snapshot(driver)
-    if driver.execute_script(KEPT) != kept:
-        problems.append("a reload as the game ended played the end of the game again")
     if "lround: Round: 1" not in shown or "lcurrent: Current Round: $1990" not in shown:
         problems.append(f"after the game ended and the page was reloaded, no new game: {shown[:4]}")
     return problems
