@@ -279,6 +279,7 @@ bool GameDoor::load(std::string_view text) {
     if (text.substr(0, kBareGame.size()) == kBareGame) {
         if (!loadGame(sheet_, text)) return false;
         generation_ = 0;
+        sheet_.settleFocus();  // an older game kept no focus
         showOnly();
         return true;
     }
@@ -303,6 +304,10 @@ bool GameDoor::load(std::string_view text) {
     }
     if (!r.ok()) return false;
     const GameState was = sheet_.state();
+    const std::vector<Step> steps = steps_;
+    const std::size_t at = at_;
+    const std::optional<OpenMove> wasOpen = open_;
+    const bool quits = quitsAfterMessages_;
     if (!loadGame(sheet_, r.remaining())) return false;
     if (!open) {
         generation_ = generation;
@@ -310,8 +315,13 @@ bool GameDoor::load(std::string_view text) {
         return true;
     }
     open->before = sheet_.state();
+    showOnly();  // a key does what it does in the window as the game stood
     if (!replay(*open, shownAt)) {
         sheet_.resume(was);
+        steps_ = steps;
+        at_ = at;
+        open_ = wasOpen;
+        quitsAfterMessages_ = quits;
         return false;
     }
     generation_ = generation;
@@ -320,19 +330,13 @@ bool GameDoor::load(std::string_view text) {
 
 // Plays a kept move again with the chance it drew, back to the message that was open.
 bool GameDoor::replay(const OpenMove& open, std::size_t shownAt) {
-    const std::vector<Step> steps = steps_;
-    const std::size_t at = at_;
     replaying_.assign(open.draws.begin(), open.draws.end());
     replayFailed_ = false;
     drawn_.clear();
     Outcome outcome = run(open.move);
     const bool same = outcome.accepted && !replayFailed_ && replaying_.empty() && shownAt + 1 < outcome.steps.size();
     replaying_.clear();
-    if (!same) {
-        steps_ = steps;
-        at_ = at;
-        return false;
-    }
+    if (!same) return false;
     steps_ = std::move(outcome.steps);
     at_ = shownAt;
     steps_[at_].view.report.clear();

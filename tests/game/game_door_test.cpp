@@ -295,23 +295,30 @@ TEST_F(Door, ASavedGameKeepsTheFocusAndWhatWasTyped) {
 }
 
 // A reload while a move's messages are open shows the same message over the same game, and closing
-// it goes on as it would have: the move is not played again with new chance.
+// it goes on as it would have: the move is not played again with new chance. Ok comes by a click
+// and by the Enter key, which does what it does in the window as it stood.
 TEST_F(Door, ASavedGameKeepsItsOpenMessages) {
-    throwFaces(2, 3, 6);
-    door.play(PlayerInput::die(3));
-    queueFaces(platform, {4, 1});
-    door.play(PlayerInput::button());
-    ScriptedPlatform other(99);
-    GameDoor loaded{other};
-    ASSERT_TRUE(loaded.load(door.save()));
-    ASSERT_TRUE(loaded.messageOpen());
-    Step shown = door.shown();
-    shown.view.report.clear();
-    shown.view.announce.clear();
-    EXPECT_EQ(loaded.shown(), shown) << "told as nothing new";
-    EXPECT_EQ(loaded.play(PlayerInput::closeMessage()).steps, door.play(PlayerInput::closeMessage()).steps);
-    EXPECT_EQ(saveGame(loaded.state()), saveGame(door.state()));
-    EXPECT_TRUE(other.asked.empty()) << "no chance drawn anew";
+    for (const PlayerInput& ok : {PlayerInput::button(), PlayerInput::press(Key{"Enter"})}) {
+        door.play(PlayerInput::menu("New1"));
+        door.play(PlayerInput::focus("Button1"));
+        throwFaces(2, 3, 6);
+        door.play(PlayerInput::die(3));
+        queueFaces(platform, {4, 1});
+        ASSERT_EQ(door.play(ok).steps.size(), 2U);
+        ScriptedPlatform other(99);
+        GameDoor loaded{other};
+        loaded.play(PlayerInput::show());  // a window on its first list, as a reloaded page opens
+        other.asked.clear();
+        ASSERT_TRUE(loaded.load(door.save()));
+        ASSERT_TRUE(loaded.messageOpen());
+        Step shown = door.shown();
+        shown.view.report.clear();
+        shown.view.announce.clear();
+        EXPECT_EQ(loaded.shown(), shown) << "told as nothing new";
+        EXPECT_EQ(loaded.play(PlayerInput::closeMessage()).steps, door.play(PlayerInput::closeMessage()).steps);
+        EXPECT_EQ(saveGame(loaded.state()), saveGame(door.state()));
+        EXPECT_TRUE(other.asked.empty()) << "no chance drawn anew";
+    }
 }
 
 TEST_F(Door, ATextNoDoorWroteIsRefusedAndTheGameGoesOn) {
