@@ -196,7 +196,7 @@ void BM_DoorRound(benchmark::State& state) {
     AllocationProbe probe;
     for (auto _ : state) {
         door.play(pilvo::PlayerInput::button());
-        if (door.sheet().state().phase == Phase::Choosing) door.play(pilvo::PlayerInput::die(boss));
+        if (door.state().phase == Phase::Choosing) door.play(pilvo::PlayerInput::die(boss));
         benchmark::DoNotOptimize(door.play(pilvo::PlayerInput::button()).steps.back().view.status);
         boss = boss % 3 + 1;
     }

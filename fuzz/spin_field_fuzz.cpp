@@ -79,9 +79,11 @@ void apply(SpinField& field, ByteReader& in, bool pins) {
     switch (in.below(9)) {
         case 0:
         case 1: {
-            const std::string typed = in.byte() % 2 == 0 ? in.text(24) : numberLikeText(in);
-            field.edit(typed);
-            require(field.text() == typed, "typed text stays as typed");
+            const std::string typed = in.byte() % 2 == 0 ? in.text(40) : numberLikeText(in);
+            const std::string before = field.text();
+            const bool taken = field.edit(typed);
+            require(taken == pilvo::SpinField::acceptsText(typed), "a field takes exactly the texts it accepts");
+            require(field.text() == (taken ? typed : before), "typed text stays as typed, and a refused one changes nothing");
             break;
         }
         case 2: {
