@@ -71,6 +71,7 @@ void StatusLine::announce(const QString& message) {
     notice->hide();
     notice->setAccessibleName(message);
     notice->show();
+    emit announced(message);
 }
 
 QString StatusLine::text() const { return panel_->text(); }

@@ -24,6 +24,7 @@ public:
 
 signals:
     void textChanged(const QString& text);
+    void announced(const QString& message);
 
 private:
     QLabel* panel_;

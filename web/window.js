@@ -129,8 +129,8 @@ export class GameWindow {
 
   // The page's focus on the view's control, or on none, while the page's focus is with the window;
   // a control not open yet takes it once it is.
-  showFocus(view) {
-    if (!this.pageFocusInWindow()) return;
+  showFocus(view, { taken = false } = {}) {
+    if (!taken && !this.pageFocusInWindow()) return;
     const target = view.focus ? document.getElementById(view.focus) : null;
     const active = document.activeElement;
     if (target === active) return;
@@ -140,7 +140,7 @@ export class GameWindow {
 
   // Puts the page's focus back on the window's, after a menu, a message or the help.
   restoreFocus() {
-    if (this.view) this.showFocus(this.view);
+    if (this.view) this.showFocus(this.view, { taken: true });
   }
 
   // The access letter of the button's caption, '' when it has none.

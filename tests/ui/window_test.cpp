@@ -44,6 +44,8 @@ private slots:
     void listsAreLabelledByTheTextBeside_data();
     void listsAreLabelledByTheTextBeside();
     void roundIsToldOnTheStatusLine();
+    void heldEnterPressesOnce();
+    void whatTheGameTellsIsAnnounced();
     void closedFieldsRefuseAssistiveTechnology();
 };
 
@@ -462,6 +464,31 @@ void WindowTest::roundIsToldOnTheStatusLine() {
     opened.phase = pilvo::Phase::Opened;  // whose status line reads "Place Bets"
     w.resume(pilvo::testing::from(opened));
     QCOMPARE(spoken(), QStringLiteral("Place Bets"));
+}
+
+// The game says a key held down presses the button once; the window must say the key is held.
+void WindowTest::heldEnterPressesOnce() {
+    ShownWindow w;
+    w.focusOn("Button1");
+    pilvo::testing::queueFaces(w.platform, {2, 3, 5});
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(w.control("Button1"), &held);
+    QVERIFY(!w.state().thrown());
+    ShownWindow::press(Qt::Key_Return);
+    QVERIFY(w.state().thrown());
+}
+
+// What the game tells with a step reaches screen readers as the window's announcement, as it
+// stands: a list's new entry, a throw.
+void WindowTest::whatTheGameTellsIsAnnounced() {
+    ShownWindow w;
+    QSignalSpy told(w.control<StatusLine>("Stat"), &StatusLine::announced);
+    ShownWindow::press(Qt::Key_Down);
+    pilvo::testing::queueFaces(w.platform, {2, 3, 5});
+    ShownWindow::press(Qt::Key_T, Qt::AltModifier);
+    QStringList heard;
+    for (const auto& message : told) heard << message.at(0).toString();
+    QCOMPARE(heard, (QStringList{"Odd 100%", "Dice thrown: 2, 3 and 5. Choose the boss with the key 1, 2 or 3."}));
 }
 
 // After the throw, assistive technology can no more change a stake or an expected value than the

@@ -15,6 +15,7 @@ import sys
 import tempfile
 
 import page
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 
@@ -65,6 +66,56 @@ def check_tab_order(driver, url, seed, layout_source):
         visited.append(focused())
     if visited != expected + expected[:1]:
         problems.append(f"Tab visits {visited}, the window table says {expected}")
+    return problems
+
+
+SELECTION = "const f = document.activeElement; return [f.id, f.selectionStart, f.selectionEnd];"
+
+
+def held_enter(driver):
+    """Enter pressed and held: its first press and one that repeats, as a keyboard sends them."""
+    for repeat in (False, True):
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyDown", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r",
+            "autoRepeat": repeat})
+    driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
+                                                      "windowsVirtualKeyCode": 13})
+
+
+def check_keys_and_focus(driver, url, seed):
+    """The page hands the game its keys and focus as they come: Enter held on the button presses it
+    once; a click into a field leaves the caret where it lands and Tab into it selects its text; New
+    from the menu puts the focus on the first list; each die answers a click."""
+    page.open_game(driver, url, seed)
+    problems = []
+    page.element(driver, "BetAmt3").click()
+    page.settle(driver)
+    _, start, end = driver.execute_script(SELECTION)
+    if start != end:
+        problems.append(f"a click into a field selected {start} to {end}")
+    for _ in range(3):
+        ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    page.press_keys(driver, Keys.TAB)
+    page.settle(driver)
+    if driver.execute_script(SELECTION) != ["BetAmt2", 0, 2]:
+        problems.append(f"Tab into a field selected {driver.execute_script(SELECTION)}")
+    page.element(driver, "Button1").click()  # thrown
+    page.settle(driver)
+    for die in ("Dice3", "Dice2", "Dice1"):
+        page.element(driver, die).click()
+        page.settle(driver)
+        if f"{die}: face" not in " ".join(line for line in page.snapshot(driver) if "boss" in line):
+            problems.append(f"a click on {die} did not make it the boss")
+    driver.execute_script("document.getElementById('Button1').focus()")
+    held_enter(driver)
+    page.close_messages(driver)
+    if "lround: Round: 2" not in page.snapshot(driver) or "Button1: Throw Dice" not in page.snapshot(driver):
+        problems.append(f"Enter held on Ok did not press it once: {page.snapshot(driver)[:1]} "
+                        f"{[line for line in page.snapshot(driver) if 'Button1' in line]}")
+    page.play(driver, "menu", "New1", "")
+    page.settle(driver)
+    if driver.execute_script("return document.activeElement.id") != "Bet1":
+        problems.append(f"after New the focus is on {driver.execute_script('return document.activeElement.id')!r}")
     return problems
 
 
@@ -651,6 +702,7 @@ def main():
         problems += play_steps(driver, steps)
         print(f"played {len(steps)} steps of {args.script}")
         problems += check_tab_order(driver, url, seed, args.layout)
+        problems += check_keys_and_focus(driver, url, seed)
         problems += check_english_lists(driver, url, seed)
         problems += check_help(driver, pathlib.Path(args.help_dir))
         problems += check_policy(driver)
