@@ -18,6 +18,7 @@
 #include "main_window.h"
 #include "messages.h"
 #include "qt_platform.h"
+#include "window_layout.h"
 #include "window_system.h"
 
 #ifndef PILVO_DATADIR_FROM_BINDIR
@@ -117,7 +118,12 @@ int main(int argc, char* argv[]) {
 #endif
     QtPlatform platform(seed, helpFile, language);
     pilvo::GameDoor door(platform);
+    // The window's controls lay out their first texts while they are made, before the window's
+    // font reaches them: made under it, they load no other.
+    const QFont systemFont = QApplication::font();
+    QApplication::setFont(window_layout::windowFont());
     MainWindow window(door, platform);
+    QApplication::setFont(systemFont);
     window.setIconAfterFirstFrame(installedIcon);
     window.show();
     return QApplication::exec();

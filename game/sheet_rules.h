@@ -80,12 +80,12 @@ public:
     // The player gives a list, a field or the button the focus, by a click or the keyboard; a
     // closed control refuses it. A field left commits its edit; a field entered bounds an amount,
     // and entered by the keyboard selects its text. -1 takes the focus to no control.
-    void focusControl(int control, bool byKeyboard = false);
+    void focusControl(int id, bool byKeyboard = false);
     // After every move: the focus on a control that closed goes to the button while it is open, or
     // to nothing; and once the button opens with nothing focused, it takes the focus.
     void settleFocus();
     // Whether the control can hold the focus now: an open list, field or button.
-    bool focusable(int control) const;
+    bool focusable(int id) const;
     // The next open control in the Tab order after the focused one, round the end (or before it,
     // backwards); the focused one when no other is open.
     int nextInTabOrder(bool backwards) const;
@@ -134,7 +134,7 @@ private:
 
 // Whether the control (by its place in kControls) can hold the focus in that state: an open list,
 // field or button.
-bool focusableIn(const GameState& state, int control);
+bool focusableIn(const GameState& state, int id);
 
 extern const std::array<const char*, 5> kQuotes;
 // The About box's line, with the version.

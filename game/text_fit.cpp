@@ -92,7 +92,7 @@ std::string closedListText(std::string_view entry, double room, double shortRoom
     if (measure.width(entry) <= room) return std::string(entry);
     const std::size_t rateAt = entry.find_last_of(' ');
     if (rateAt == std::string_view::npos) return std::string(entry);
-    const std::string rate(entry.substr(rateAt + 1));
+    std::string rate(entry.substr(rateAt + 1));
     const std::vector<std::string_view> name = characters(entry.substr(0, entry.find_last_not_of(' ', rateAt) + 1));
     for (std::size_t length = name.size(); length > 0; --length) {
         std::string text;

@@ -78,7 +78,7 @@ MainWindow::MainWindow(pilvo::GameDoor& door, Machine& machine, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      door_(door), machine_(machine) {
+      door_(door), machine_(machine), labelWidths_(window_layout::labelFont(), QtMeasure::As::Label) {
     setWindowTitle(QStringLiteral("Pilvo Dice"));
     // One face for the whole window, menu bar and status line included; the labels add its bold.
     setFont(window_layout::windowFont());
@@ -102,7 +102,7 @@ MainWindow::MainWindow(pilvo::GameDoor& door, Machine& machine, QWidget* parent)
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);
-    refresh();
+    // Nothing is drawn until the window first shows, which starts the game.
 }
 
 // A focused field leaves as its window is torn down; by then there is no window to play it on.
@@ -265,8 +265,7 @@ void MainWindow::drawLabels(const pilvo::SheetView& view) {
         labels_[i]->setVisible(view.labels[i].visible);
     }
     if (!relabelled) return;
-    const QtMeasure measure(window_layout::labelFont(), QtMeasure::As::Label);
-    const auto fits = pilvo::fitLabels(view.labels, measure, QFontMetrics(window_layout::labelFont()).height());
+    const auto fits = pilvo::fitLabels(view.labels, labelWidths_, QFontMetrics(window_layout::labelFont()).height());
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         QLabel* label = labels_[i];
         label->setProperty("caption", qs(view.labels[i].caption));

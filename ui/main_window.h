@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_door.h"
+#include "qt_text.h"
 
 class BetList;
 class DieWidget;
@@ -43,7 +44,7 @@ private:
     void buildControls(QWidget* client);
     void buildTabOrder();
     QWidget* control(std::string_view name) const;
-    QWidget* focusTarget(int control) const;
+    QWidget* focusTarget(int id) const;
     void centreOnScreen();
     void showIcon(const QIcon& installed);
     void present(const pilvo::Outcome& outcome);
@@ -68,4 +69,5 @@ private:
     std::array<QAction*, 3> levels_{};
     QPushButton* button_ = nullptr;
     StatusLine* status_ = nullptr;
+    QtMeasure labelWidths_;
 };

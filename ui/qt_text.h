@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <string_view>
@@ -14,13 +15,19 @@ class QtMeasure : public pilvo::TextMeasure {
 public:
     enum class As { Line, Label };
     explicit QtMeasure(const QFont& font, As as = As::Line) : metrics_(font), as_(as) {}
+    // Each text is laid out once: the labels are fitted again whenever one of them changes.
     double width(std::string_view text) const override {
         const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        if (as_ == As::Line) return metrics_.horizontalAdvance(shown);
-        return metrics_.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::TextExpandTabs, shown).width();
+        if (const auto known = widths_.constFind(shown); known != widths_.constEnd()) return *known;
+        const int width = as_ == As::Line
+                              ? metrics_.horizontalAdvance(shown)
+                              : metrics_.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::TextExpandTabs, shown).width();
+        widths_.insert(shown, width);
+        return width;
     }
 
 private:
     QFontMetrics metrics_;
     As as_;
+    mutable QHash<QString, int> widths_;
 };

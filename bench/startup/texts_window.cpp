@@ -10,6 +10,7 @@
 #include "player_input.h"
 #include "sheet_view.h"
 #include "window_layout.h"
+#include "window_table.h"
 
 namespace {
 
@@ -32,7 +33,13 @@ void addText(QWidget& client, const QString& name, const std::string& text, cons
     auto* label = new QLabel(shown(text), &client);
     label->setFont(font);
     label->setAlignment(alignment);
-    window_layout::place(*label, name);
+    const pilvo::Control& place = *pilvo::controlNamed(name.toStdString());
+    label->setObjectName(name);
+    label->setGeometry(place.left, place.top, place.width, place.height);
+    if (!place.hint.empty()) {
+        label->setToolTip(window_layout::qs(pilvo::tr(place.hint)));
+        label->setAccessibleName(window_layout::qs(pilvo::tr(place.hint)));
+    }
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ int main(int argc, char* argv[]) {
     window.setFont(font);
     window.setWindowTitle("Texts");
     constexpr int kMenuBarHeight = 19;
-    window.setFixedSize(window_layout::kClientWidth, kMenuBarHeight + window_layout::kClientHeight);
+    window.setFixedSize(pilvo::kClientWidth, kMenuBarHeight + pilvo::kClientHeight);
     int left = 6;
     for (const char* title : {"Game", "Help"}) {
         auto* label = new QLabel(QString::fromLatin1(title), &window);
@@ -57,7 +64,7 @@ int main(int argc, char* argv[]) {
         left += 40;
     }
     auto* client = new QWidget(&window);
-    client->setGeometry(0, kMenuBarHeight, window_layout::kClientWidth, window_layout::kClientHeight);
+    client->setGeometry(0, kMenuBarHeight, pilvo::kClientWidth, pilvo::kClientHeight);
     const pilvo::SheetView view = pilvo::viewOf(sheet.state());
     for (std::size_t i = 0; i < view.labels.size(); ++i) {
         const std::string_view name = pilvo::kLabels[i];
