@@ -72,7 +72,9 @@ bool readMove(Reader& r, PlayerInput& m) {
     Key& k = m.key;
     r.line("key") >> letter >> k.shift >> k.alt >> k.ctrl >> k.meta >> k.repeat;
     r.rest(k.name);
-    const bool known = kind >= 0 && kind < static_cast<int>(Kind::CloseMessage) && letter >= 0 && letter < 128;
+    // A place is written as -1 for none, one way only.
+    const bool known = kind >= 0 && kind < static_cast<int>(Kind::CloseMessage) && letter >= 0 && letter < 128 &&
+                       anchor >= -1 && caret >= -1;
     m.kind = known ? static_cast<Kind>(kind) : Kind::Show;
     k.letter = static_cast<char>(known ? letter : 0);
     m.anchor = placeFrom(anchor);
