@@ -38,12 +38,15 @@ QString dataDir() {
 
 // The sizes a title bar, taskbar or window switcher takes from the window itself; the large ones
 // are left to the desktop entry's icon, which the shell finds by name. Named as PNG, the files are
-// decoded without asking every image plugin whether it can read them.
+// decoded without asking every image plugin whether it can read them. A program copied without its
+// data has none of them: a file is read only when it is there, as Qt warns on every one it cannot
+// open.
 QIcon installedIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
-        QImageReader png(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir()).arg(size).arg(kAppId),
-                         "png");
+        const QString path = QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir()).arg(size).arg(kAppId);
+        if (!QFile::exists(path)) continue;
+        QImageReader png(path, "png");
         png.setAutoDetectImageFormat(false);
         const QImage image = png.read();
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
@@ -79,6 +82,16 @@ constexpr auto kUsage =
     "\n"
     "Qt's own options, such as -platform NAME or -style NAME, are understood as well.\n";
 
+// Qt takes its own options out of the command line as the application is made; whatever is left
+// is none of Qt's and none of ours. Says so in one line and returns false.
+bool onlyKnownArguments(int argc, char* argv[]) {
+    if (argc < 2) return true;
+    const std::string_view first = argv[1];
+    std::fprintf(stderr, "pilvo-dice: %s %s (see pilvo-dice --help)\n",
+                 first.starts_with('-') ? "unknown option" : "unexpected argument", argv[1]);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -103,6 +116,7 @@ int main(int argc, char* argv[]) {
     auto guard = std::make_unique<WindowSystemGuard>();
     QApplication app(argc, argv);
     guard.reset();
+    if (!onlyKnownArguments(argc, argv)) return 2;
     QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");
     const QString language = useDesktopLanguage();
