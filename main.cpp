@@ -23,6 +23,9 @@
 #ifndef PILVO_DATADIR_FROM_BINDIR
 #define PILVO_DATADIR_FROM_BINDIR "../share"
 #endif
+#ifndef PILVO_LOCALEDIR_FROM_BINDIR
+#define PILVO_LOCALEDIR_FROM_BINDIR "../share/locale"
+#endif
 #ifndef PILVO_VERSION
 #define PILVO_VERSION "unknown"
 #endif
@@ -54,13 +57,14 @@ QIcon installedIcon() {
     return icon;
 }
 
-// The game speaks the desktop's language when a catalogue of it is installed; English otherwise.
-// Returns the catalogue's name ("de"), which names the help's folder too; empty for English.
+// The game speaks the desktop's language when a catalogue of it is installed, where gettext keeps
+// every program's (share/locale/de/LC_MESSAGES/pilvo-dice.mo); English otherwise. Returns the
+// catalogue's name ("de"), which names the help's folder too; empty for English.
 QString useDesktopLanguage() {
-    const QString folder = dataDir() + "/pilvo-dice/locale/";
+    const QString folder = QCoreApplication::applicationDirPath() + "/" PILVO_LOCALEDIR_FROM_BINDIR "/";
     for (const std::string& name : pilvo::desktopCatalogueNames(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                                                 std::getenv("LC_MESSAGES"), std::getenv("LANG"))) {
-        QFile file(folder + QString::fromStdString(name) + ".mo");
+        QFile file(folder + QString::fromStdString(name) + "/LC_MESSAGES/pilvo-dice.mo");
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
         if (auto messages = pilvo::Messages::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
