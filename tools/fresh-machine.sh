@@ -157,7 +157,7 @@ wait_for_window() {
 # where it offers a choice in brackets) and the commands of its plain build.
 readme_build_packages() {
   awk '/^- \*\*Build dependencies\*\*/ { on = 1 } on && /The tests need/ { sub(/The tests need.*/, ""); print; exit }
-       on { print } on && /^- \*\*/ && !/Build dependencies/ { exit }' README.md |
+       on { print } on && /^- \*\*/ && !/Build dependencies/ { exit }' README.md | tr '\n' ' ' |
     sed 's/([^)]*)//g' | grep -o '`[^`]*`' | tr -d '`' | xargs
 }
 readme_plain_build() {
