@@ -24,6 +24,12 @@ done
 for file in "${expected[@]}"; do
   [[ -s $prefix/$file ]] || { echo "FAIL: not installed: $file" >&2; exit 1; }
 done
+# The desktop entry and the catalogue's entry speak German and Finnish too.
+for language in de fi; do
+  grep -q "^Comment\[$language\]=." "$prefix/share/applications/$id.desktop" &&
+    grep -q "<summary xml:lang=\"$language\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    { echo "FAIL: the desktop entry or the metainfo has no $language" >&2; exit 1; }
+done
 for topic in $(grep -v '^#' "$prefix/share/pilvo-dice/help/contents.txt"); do
   [[ -s $prefix/share/pilvo-dice/help/$topic ]] || { echo "FAIL: help topic missing: $topic" >&2; exit 1; }
 done
