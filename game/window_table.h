@@ -101,7 +101,11 @@ struct FieldName {
 inline constexpr std::array<FieldName, 7> kFieldNames{{
     {"BetAmt1", "Label1", N_(", amount")}, {"BetAmt2", "Label2", N_(", amount")},
     {"BetAmt3", "Label3", N_(", amount")}, {"Value1", "Label4", ""},
+    // TRANSLATORS: ends the spoken name of the first of the two expected values of "Dices = ": the
+    // value expected of one normal die ("Dices =, one"); ", other" names the second.
     {"Value2", "Label6", ""},          {"Value3a", "Label7", N_(", one")},
+    // TRANSLATORS: ends the spoken name of the second expected value of "Dices = ": the value
+    // expected of the other normal die ("Dices =, other"), not "a different one".
     {"Value3b", "Label7", N_(", other")},
 }};
 
