@@ -66,8 +66,8 @@ void Tsheet::betChange(int category) {
     if (category == 3) show(e.Value3a, e.Value3b);
 }
 
-void Tsheet::enterField(FieldOf field) {
-    (entry().*field).focusIn();
+void Tsheet::enterField(FieldOf field, bool byKeyboard) {
+    (entry().*field).focusIn(byKeyboard);
     for (int c = 1; c <= kCategories; ++c) {
         if (field == kSpinFields[static_cast<std::size_t>(c - 1)].second) betAmountEnter(c);
     }
@@ -75,7 +75,11 @@ void Tsheet::enterField(FieldOf field) {
 
 void Tsheet::leaveField(FieldOf field) { (entry().*field).focusOut(playerLimit(field)); }
 
-void Tsheet::editField(FieldOf field, std::string text) { (entry().*field).edit(std::move(text)); }
+void Tsheet::editField(FieldOf field, std::string text, std::size_t anchor, std::size_t caret) {
+    (entry().*field).edit(std::move(text), anchor, caret);
+}
+
+void Tsheet::selectField(FieldOf field, std::size_t anchor, std::size_t caret) { (entry().*field).select(anchor, caret); }
 
 void Tsheet::stepField(FieldOf field, bool up) {
     SpinField& f = entry().*field;

@@ -50,9 +50,16 @@ SpinField::Value SpinField::playerUpper(Value limit) const {
     return std::max(lower_, std::min(upper_, limit));
 }
 
-void SpinField::setValue(Value v) { text_ = std::to_string(clamp(v)); }
+// A text written by the field itself leaves the caret at its end, with nothing selected.
+void SpinField::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    anchor_ = caret_ = text_.size();
+}
 
-void SpinField::setByPlayer(Value v, Value limit) { text_ = std::to_string(clampBetween(v, playerUpper(limit))); }
+void SpinField::setValue(Value v) { setText(std::to_string(clamp(v))); }
+
+void SpinField::setByPlayer(Value v, Value limit) { setText(std::to_string(clampBetween(v, playerUpper(limit)))); }
 
 void SpinField::stepBy(Value delta, Value limit) {
     if (enabled) setByPlayer(value() + delta, limit);
@@ -62,8 +69,37 @@ bool SpinField::acceptsTyped(char32_t ch) {
     return (ch >= U'0' && ch <= U'9') || ch == U'+' || ch == U'-' || ch < 0x20 || ch == 0x7f;
 }
 
+bool SpinField::acceptsText(std::string_view text) {
+    return text.size() <= kLongestText && std::all_of(text.begin(), text.end(), [](char ch) {
+               return (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == ' ';
+           });
+}
+
+bool SpinField::edit(std::string text, std::size_t anchor, std::size_t caret) {
+    if (!enabled || !acceptsText(text)) return false;
+    text_ = std::move(text);
+    anchor_ = caret_ = text_.size();
+    if (anchor != std::string::npos && caret != std::string::npos) select(anchor, caret);
+    return true;
+}
+
+void SpinField::select(std::size_t anchor, std::size_t caret) {
+    anchor_ = std::min(anchor, text_.size());
+    caret_ = std::min(caret, text_.size());
+}
+
+void SpinField::focusIn(bool byKeyboard) {
+    focused_ = true;
+    byKeyboard_ = byKeyboard;
+    if (byKeyboard) {
+        anchor_ = 0;
+        caret_ = text_.size();
+    }
+}
+
 void SpinField::focusOut(Value limit) {
     focused_ = false;
+    byKeyboard_ = false;
     commitEdit(limit);
 }
 

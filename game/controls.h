@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct DieModel {
     int face = 1;
     Rgb colour = kGreen;
     bool enabled = true;
+    std::string name;         // its hint, which assistive technology names it by
+    std::string description;  // its face, and whether it is the boss
 
     bool isBoss() const { return colour == kBlue; }
 
@@ -36,6 +39,10 @@ struct ListModel {
     int selected = -1;
     bool enabled = true;
     bool visible = true;
+    std::string name;         // the caption of the label beside it
+    // The entry it shows, then its hint: a screen reader reads a list's name and description as
+    // it takes the focus, and not every one reads the entry shown.
+    std::string description;
 
     void add(std::string item) { items.push_back(std::move(item)); }
 
@@ -68,10 +75,14 @@ struct CheckItemModel {
 // text, setting clamps and writes the text. Typed text is not clamped until the field is left.
 // The player's own input is held to the lower of the bound in force and a limit the game gives
 // with each input (never below the lower bound); values set by the game keep to the bound alone.
+// The field also keeps what the player is doing in it: the selection (from its anchor to the
+// caret, in characters) and whether the focus came to it by the keyboard.
 class SpinField {
 public:
     using Value = std::int64_t;
     static constexpr Value kNoLimit = std::numeric_limits<Value>::max();
+    // The longest text a field takes: far more than any number needs, and all a saved game keeps.
+    static constexpr std::size_t kLongestText = 32;
 
     SpinField(Value value, Value lower, Value upper, Value step);
 
@@ -95,13 +106,21 @@ public:
 
     // Characters the player may type: digits, signs, and control keys such as Backspace.
     static bool acceptsTyped(char32_t ch);
-    // The player edited the text (only accepted characters reach here); not clamped yet.
-    void edit(std::string text) {
-        if (enabled) text_ = std::move(text);
-    }
+    // What a text put in at once (pasted, or set by assistive technology) may hold: digits, signs
+    // and blanks, no longer than the longest text.
+    static bool acceptsText(std::string_view text);
+    // The player edited the text, with the selection it leaves (the caret at the end when none is
+    // given); not clamped yet. A text the field does not accept, or a closed field, changes nothing.
+    bool edit(std::string text, std::size_t anchor = std::string::npos, std::size_t caret = std::string::npos);
+    // The player moved the caret or the selection; held to the text.
+    void select(std::size_t anchor, std::size_t caret);
+    std::size_t anchor() const { return anchor_; }
+    std::size_t caret() const { return caret_; }
+    bool enteredByKeyboard() const { return byKeyboard_; }
 
-    // Leaving applies the clamp when it changes the value.
-    void focusIn() { focused_ = true; }
+    // Entering by the keyboard selects the whole text, so that typing replaces it; leaving
+    // applies the clamp when it changes the value.
+    void focusIn(bool byKeyboard = false);
     void focusOut(Value limit = kNoLimit);
     // What leaving does to the text, without leaving: commits an edit in progress.
     void commitEdit(Value limit = kNoLimit);
@@ -120,7 +139,11 @@ private:
     void setByPlayer(Value v, Value limit);
     void stepBy(Value delta, Value limit);
 
+    void setText(std::string text);
+
     std::string text_;
+    std::size_t anchor_ = 0, caret_ = 0;
+    bool byKeyboard_ = false;
     Value lower_;
     Value upper_;
     Value step_;

@@ -1,45 +1,345 @@
+// The door: a move runs through the rules, the focus settles, and the steps come out, each telling
+// a screen reader what changed since the one before. A move that leaves messages open is kept with
+// the chance it drew, so that a saved game plays it again to the same message after a reload.
 #include "game_door.h"
-
-#include <utility>
 
 #include "menu_table.h"
 #include "round_report.h"
-#include "window_table.h"
+#include "round_view.h"
 #include "saved_game.h"
+#include "text_lines.h"
+#include "window_table.h"
 
 namespace pilvo {
+namespace {
 
-GameDoor::GameDoor(Services& services) : recorder_(*this, services), sheet_(recorder_), told_(sheet_.state()) {}
+using Kind = PlayerInput::Kind;
+using text_lines::Reader;
+using text_lines::Writer;
 
-void GameDoor::Recorder::ShowMessage(const std::string& text) { door_.held_.push_back({door_.view(), text}); }
+constexpr std::string_view kHeader = "pilvo-dice-door 1";
+constexpr std::string_view kBareGame = "pilvo-dice-game ";
+constexpr int kButton = controlId("Button1");
 
-Outcome GameDoor::play(const PlayerInput& move) {
-    held_.clear();
-    quits_ = false;
+// The rules end a message's lines with CR LF; a step breaks them with LF alone.
+std::string lines(std::string text) {
+    std::string broken;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        broken += text[i];
+    }
+    return broken;
+}
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) {
+        if (part.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += part;
+    }
+    return text;
+}
+
+// The list (1..3) of a control, 0 for a control that is none.
+std::size_t listOf(int id) {
+    for (std::size_t c = 0; id >= 0 && c < kLists.size(); ++c) {
+        if (kLists[c] == kControls[static_cast<std::size_t>(id)].name) return c + 1;
+    }
+    return 0;
+}
+
+long placeOrNone(std::size_t place) { return place == PlayerInput::kNoPlace ? -1 : static_cast<long>(place); }
+
+std::size_t placeFrom(long number) { return number < 0 ? PlayerInput::kNoPlace : static_cast<std::size_t>(number); }
+
+void writeMove(Writer& w, const PlayerInput& m) {
+    w.line("move") << static_cast<int>(m.kind) << m.number << m.entry << placeOrNone(m.anchor) << placeOrNone(m.caret);
+    w.line("name").rest(m.name);
+    w.line("text").rest(m.text);
+    const Key& k = m.key;
+    w.line("key") << int{k.letter} << int{k.shift} << int{k.alt} << int{k.ctrl} << int{k.meta} << int{k.repeat};
+    w.rest(k.name);
+}
+
+bool readMove(Reader& r, PlayerInput& m) {
+    int kind = -1, letter = 0;
+    long anchor = 0, caret = 0;
+    r.line("move") >> kind >> m.number >> m.entry >> anchor >> caret;
+    r.end();
+    r.line("name").rest(m.name);
+    r.line("text").rest(m.text);
+    Key& k = m.key;
+    r.line("key") >> letter >> k.shift >> k.alt >> k.ctrl >> k.meta >> k.repeat;
+    r.rest(k.name);
+    const bool known = kind >= 0 && kind < static_cast<int>(Kind::CloseMessage) && letter >= 0 && letter < 128;
+    m.kind = known ? static_cast<Kind>(kind) : Kind::Show;
+    k.letter = static_cast<char>(known ? letter : 0);
+    m.anchor = placeFrom(anchor);
+    m.caret = placeFrom(caret);
+    return r.ok() && known;
+}
+
+}  // namespace
+
+int GameDoor::Recorder::Random(int n) {
+    int drawn = 0;
+    if (door_.replaying_.empty()) {
+        drawn = services_.Random(n);
+    } else if (door_.replaying_.front().first != n) {
+        door_.replayFailed_ = true;
+    } else {
+        drawn = door_.replaying_.front().second;
+        door_.replaying_.pop_front();
+        if (drawn < 0 || drawn >= n) door_.replayFailed_ = true, drawn = 0;
+    }
+    door_.drawn_.emplace_back(n, drawn);
+    return drawn;
+}
+
+void GameDoor::Recorder::ShowMessage(const std::string& text) {
+    door_.held_.push_back(door_.stepOf(door_.sheet_.state(), text));
+}
+
+GameDoor::GameDoor(Services& services) : recorder_(*this, services), sheet_(recorder_) { showOnly(); }
+
+void GameDoor::showOnly() {
+    lastTold_ = sheet_.state();
+    steps_ = {stepOf(sheet_.state(), {})};
+    steps_[0].view.announce.clear();
+    at_ = 0;
+    open_.reset();
+    quitsAfterMessages_ = false;
+}
+
+void GameDoor::resume(const GameState& state) {
+    sheet_.resume(state);
+    showOnly();
+}
+
+Outcome GameDoor::refused() const {
     Outcome outcome;
-    outcome.accepted = applyInput(sheet_, move);
-    outcome.steps = std::exchange(held_, {});
-    outcome.steps.push_back({view(), {}});
-    outcome.quits = quits_;
-    const bool newGame = move.kind == PlayerInput::Kind::Show || (move.kind == PlayerInput::Kind::Menu && startsGame(move.name));
-    if (outcome.accepted && newGame) outcome.focus = kTabOrder[0];
+    outcome.accepted = false;
+    outcome.steps = {shown()};
     return outcome;
 }
 
-SheetView GameDoor::view() {
-    SheetView view = viewOf(sheet_.state());
-    view.report = reportRound(told_, sheet_.state());
-    told_ = sheet_.state();
-    return view;
+KeyDoes GameDoor::keyUse(const Key& key) const { return keyAction(view(), key, messageOpen()).does; }
+
+Outcome GameDoor::play(const PlayerInput& move) {
+    const bool closes = move.kind == Kind::CloseMessage ||
+                        (move.kind == Kind::Key && keyAction(view(), move.key, messageOpen()).does == KeyDoes::CloseMessage);
+    if (closes) return closeMessage();
+    // While a message is open the window takes no input.
+    if (messageOpen()) return refused();
+    const GameState before = sheet_.state();
+    drawn_.clear();
+    Outcome outcome = run(move);
+    if (!outcome.accepted || outcome.steps.empty()) {
+        outcome.steps = {shown()};
+        return outcome;
+    }
+    ++generation_;
+    steps_ = outcome.steps;
+    at_ = 0;
+    quitsAfterMessages_ = quits_ && messageOpen();
+    outcome.quits = quits_ && !messageOpen();
+    if (messageOpen()) {
+        open_ = OpenMove{before, move, drawn_};
+    } else {
+        open_.reset();
+    }
+    return outcome;
+}
+
+// Runs the move and returns its steps; none for a key the game leaves alone or one that changes
+// nothing.
+Outcome GameDoor::run(const PlayerInput& move) {
+    playing_ = move;
+    focusedByPlayer_ = kNoControl;
+    pickedList_ = 0;
+    help_ = quits_ = false;
+    held_.clear();
+    lastTold_ = sheet_.state();
+    Outcome outcome;
+    if (move.kind == Kind::Key) {
+        if (!runKey(move.key, outcome)) return outcome;
+    } else {
+        outcome.accepted = applyInput(sheet_, move);
+        if (!outcome.accepted) return outcome;
+        if (move.kind == Kind::Focus || move.kind == Kind::FocusIn) focusedByPlayer_ = sheet_.state().focus;
+        if (move.kind == Kind::Pick && sheet_.state().entry.listsEnabled) pickedList_ = move.number;
+    }
+    // The window's first show and a new game from the menu start on the first list.
+    if (move.kind == Kind::Show || (move.kind == Kind::Menu && startsGame(move.name))) sheet_.focusControl(kTabOrder[0]);
+    sheet_.settleFocus();
+    outcome.steps = std::move(held_);
+    outcome.steps.push_back(stepOf(sheet_.state(), {}));
+    outcome.help = help_;
+    return outcome;
+}
+
+// Returns whether the key changed the game.
+bool GameDoor::runKey(const Key& key, Outcome& outcome) {
+    const KeyAction action = keyAction(view(), key);
+    outcome.key = action.does;
+    outcome.openMenu = action.menu;
+    const int focus = sheet_.state().focus;
+    const FieldOf* field = focus < 0 ? nullptr : spinFieldNamed(kControls[static_cast<std::size_t>(focus)].name);
+    const std::size_t list = listOf(focus);
+    switch (action.does) {
+    case KeyDoes::FocusNext:
+    case KeyDoes::FocusPrevious:
+        focusedByPlayer_ = sheet_.nextInTabOrder(action.does == KeyDoes::FocusPrevious);
+        sheet_.focusControl(focusedByPlayer_, true);
+        return true;
+    case KeyDoes::PressButton: sheet_.clickButton1(); return true;
+    case KeyDoes::ButtonByLetter:
+        focusedByPlayer_ = kButton;
+        sheet_.focusControl(kButton, true);
+        sheet_.clickButton1();
+        return true;
+    case KeyDoes::PickPrevious:
+    case KeyDoes::PickNext:
+    case KeyDoes::PickFirst:
+    case KeyDoes::PickLast: {
+        const int now = sheet_.state().entry.picked[list - 1];
+        const int to = action.does == KeyDoes::PickPrevious ? std::max(now - 1, 0)
+                       : action.does == KeyDoes::PickNext   ? std::min(now + 1, kKinds - 1)
+                       : action.does == KeyDoes::PickFirst  ? 0
+                                                            : kKinds - 1;
+        if (to == now) return false;
+        sheet_.pickBet(static_cast<int>(list), to);
+        pickedList_ = static_cast<int>(list);
+        return true;
+    }
+    case KeyDoes::StepUp:
+    case KeyDoes::StepDown: sheet_.stepField(*field, action.does == KeyDoes::StepUp); return true;
+    case KeyDoes::ChooseBoss: sheet_.clickDie(action.number); return true;
+    default: return false;
+    }
+}
+
+Outcome GameDoor::closeMessage() {
+    if (!messageOpen()) return refused();
+    ++at_;
+    ++generation_;
+    Outcome outcome;
+    outcome.key = KeyDoes::CloseMessage;
+    outcome.steps.assign(steps_.begin() + static_cast<std::ptrdiff_t>(at_), steps_.end());
+    if (!messageOpen()) {
+        open_.reset();
+        outcome.quits = std::exchange(quitsAfterMessages_, false);
+    }
+    return outcome;
+}
+
+// A message shows the window as it stood with the focus settled as the move will settle it; what
+// it tells is what changed since the step before.
+Step GameDoor::stepOf(GameState state, std::string message) {
+    if (!focusableIn(state, state.focus)) state.focus = focusableIn(state, kButton) ? kButton : kNoControl;
+    Step step{viewOf(state), lines(std::move(message))};
+    step.view.announce = told(lastTold_, state, step.view);
+    lastTold_ = std::move(state);
+    return step;
+}
+
+// The round since the step before; the entry a list was set to; and the button's caption when the
+// button has the focus with a new caption or the game has just given it the focus. All in one text:
+// a screen reader speaks neither the new caption of a button it stands on, nor, when a second text
+// follows at once, the first one to its end.
+std::string GameDoor::told(const GameState& before, const GameState& now, const SheetView& view) const {
+    const std::string report = reportRound(before, now);
+    const std::string entry = pickedList_ > 0 ? spokenEntry(view.lists[static_cast<std::size_t>(pickedList_ - 1)]) : "";
+    std::string caption;
+    const bool given = before.focus != kButton && focusedByPlayer_ != kButton;
+    const bool relabelled = roundView(before).caption != roundView(now).caption;
+    if (now.focus == kButton && (given || relabelled)) {
+        std::string plain = view.button.caption;
+        std::erase(plain, '&');
+        // TRANSLATORS: told by a screen reader when the focused button changes its caption.
+        caption = fill(tr("{caption} button."), {{"caption", plain}});
+    }
+    return joined({report, entry, caption});
 }
 
 std::string GameDoor::save() const {
-    return sheet_.state().phase == Phase::Opened ? std::string() : saveGame(sheet_);
+    if (sheet_.state().phase == Phase::Opened) return {};
+    Writer w;
+    w.line(kHeader);
+    w.line("generation") << generation_;
+    if (open_) {
+        writeMove(w, open_->move);
+        w.line("draws");
+        for (const auto& [n, drawn] : open_->draws) w << n << drawn;
+        w.line("shown") << at_;
+    }
+    return w.text() + saveGame(open_ ? open_->before : sheet_.state());
 }
 
 bool GameDoor::load(std::string_view text) {
-    if (!loadGame(sheet_, text)) return false;
-    told_ = sheet_.state();
+    if (text.substr(0, kBareGame.size()) == kBareGame) {
+        if (!loadGame(sheet_, text)) return false;
+        generation_ = 0;
+        showOnly();
+        return true;
+    }
+    Reader r(text);
+    std::uint64_t generation = 0;
+    r.line(kHeader).end();
+    r.line("generation") >> generation;
+    r.end();
+    std::optional<OpenMove> open;
+    std::size_t shownAt = 0;
+    if (r.nextIs("move")) {
+        open.emplace();
+        if (!readMove(r, open->move)) return false;
+        r.line("draws");
+        while (r.ok() && !r.atLineEnd()) {
+            std::pair<int, int> draw;
+            r >> draw.first >> draw.second;
+            open->draws.push_back(draw);
+        }
+        r.line("shown") >> shownAt;
+        r.end();
+    }
+    if (!r.ok()) return false;
+    const GameState was = sheet_.state();
+    if (!loadGame(sheet_, r.remaining())) return false;
+    if (!open) {
+        generation_ = generation;
+        showOnly();
+        return true;
+    }
+    open->before = sheet_.state();
+    if (!replay(*open, shownAt)) {
+        sheet_.resume(was);
+        return false;
+    }
+    generation_ = generation;
+    return true;
+}
+
+// Plays a kept move again with the chance it drew, back to the message that was open.
+bool GameDoor::replay(const OpenMove& open, std::size_t shownAt) {
+    const std::vector<Step> steps = steps_;
+    const std::size_t at = at_;
+    replaying_.assign(open.draws.begin(), open.draws.end());
+    replayFailed_ = false;
+    drawn_.clear();
+    Outcome outcome = run(open.move);
+    const bool same = outcome.accepted && !replayFailed_ && replaying_.empty() && shownAt + 1 < outcome.steps.size();
+    replaying_.clear();
+    if (!same) {
+        steps_ = steps;
+        at_ = at;
+        return false;
+    }
+    steps_ = std::move(outcome.steps);
+    at_ = shownAt;
+    steps_[at_].view.announce.clear();
+    open_ = open;
+    quitsAfterMessages_ = quits_;
     return true;
 }
 

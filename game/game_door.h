@@ -1,14 +1,21 @@
-// The one way into a game for every front end. The player's moves go in as values; what follows
-// comes out as steps, in the order the player sees them: each message a rule shows, with the game
-// as it stood when the message opened, then the game after the move. Nothing waits inside a rule:
-// a front end shows the steps one after another and waits for the player to close each message
-// before it shows the next.
+// The one way into a game for every front end. The player's moves go in as values, keys and the
+// closing of a message included; what follows comes out as steps, in the order the player sees
+// them: each message a rule shows, over the game as it stood when the message opened, then the
+// game after the move. The door shows one step at a time: a step with a message stays until the
+// player closes it, and while it stays the window takes no other input. Nothing waits inside a
+// rule, and nothing a front end draws is decided outside the door: the focus, what a key does,
+// what a screen reader is told, tooltips, help and quitting all come out of it.
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "keys.h"
 #include "platform.h"
 #include "player_input.h"
 #include "sheet_rules.h"
@@ -18,18 +25,22 @@ namespace pilvo {
 
 struct Step {
     SheetView view;
-    std::string message;  // empty in the last step, which is the game after the move
+    std::string message;  // its lines broken by "\n"; empty in the last step, the game after the move
 
     friend bool operator==(const Step&, const Step&) = default;
 };
 
 struct Outcome {
     bool accepted = true;  // false for a move naming nothing the game has, which changes nothing
+    // The steps still to show: the first now, each next one once the player closes the message of
+    // the one before.
     std::vector<Step> steps;
-    bool quits = false;  // the program ends once the player has closed the messages
-    // The control the move puts the focus on once its steps are shown, empty for none: the first
-    // in the tab order when the window first shows and when a new game starts from the menu.
-    std::string focus;
+    bool quits = false;  // the program ends now that the last of a move's messages is closed
+    bool help = false;   // the help opens
+    // For a key: whether the focused control's own handling gets it (Pass), it beeps (Refuse), or
+    // the game used it.
+    KeyDoes key = KeyDoes::Nothing;
+    std::string_view openMenu;  // the menu a key opens, empty for none
 };
 
 class GameDoor {
@@ -39,27 +50,37 @@ public:
     GameDoor& operator=(const GameDoor&) = delete;
 
     Outcome play(const PlayerInput& move);
-    // The game as it stands, with the round told since the view before.
-    SheetView view();
+    // What the window shows now: a message still open over its view, or the game as it stands.
+    const Step& shown() const { return steps_[at_]; }
+    const SheetView& view() const { return shown().view; }
+    bool messageOpen() const { return at_ + 1 < steps_.size(); }
+    // What the key would do now, without doing it, for a front end that must tell its toolkit at
+    // once whether the key is used.
+    KeyDoes keyUse(const Key& key) const;
+    // The game after the last move, messages still open or not.
+    const GameState& state() const { return sheet_.state(); }
+    // Goes on from the given state, told as nothing new (tests and tools set a game up with it).
+    void resume(const GameState& state);
+    // How many moves this game has taken since it began, through every reload; a kept game with a
+    // higher count is newer.
+    std::uint64_t generation() const { return generation_; }
 
-    Tsheet& sheet() { return sheet_; }
-    const Tsheet& sheet() const { return sheet_; }
-
-    // The game as text between two moves (saved_game.h); empty before the window has first shown.
+    // The game as text between two moves, messages still open included (saved_game.h); empty
+    // before the window has first shown.
     std::string save() const;
-    // Goes on with a saved game, told as nothing new; false, the game as it was, for a text that
-    // holds none.
+    // Goes on with a saved game, its open messages shown again as they were, told as nothing new;
+    // false, the game as it was, for a text that holds none.
     bool load(std::string_view text);
 
 private:
-    // The rules' platform: chance, tooltips and help go straight to the machine, while messages
-    // and quitting are held back for the outcome.
+    // The rules' platform: chance comes from the machine and is written down as it is drawn, while
+    // messages, help and quitting are held back for the outcome.
     class Recorder : public Platform {
     public:
         Recorder(GameDoor& door, Services& services) : door_(door), services_(services) {}
-        int Random(int n) override { return services_.Random(n); }
-        void SetTooltipsEnabled(bool on) override { services_.SetTooltipsEnabled(on); }
-        void ShowHelp() override { services_.ShowHelp(); }
+        int Random(int n) override;
+        void SetTooltipsEnabled(bool) override {}  // the view says whether tooltips show
+        void ShowHelp() override { door_.help_ = true; }
         void ShowMessage(const std::string& text) override;
         void Terminate() override { door_.quits_ = true; }
 
@@ -68,11 +89,43 @@ private:
         Services& services_;
     };
 
+    // A move whose messages are still open: enough to play it again, with the same chance, after a
+    // reload.
+    struct OpenMove {
+        GameState before;
+        PlayerInput move;
+        std::vector<std::pair<int, int>> draws;  // each Random(n) asked, with its answer
+    };
+
+    Outcome run(const PlayerInput& move);
+    bool runKey(const Key& key, Outcome& outcome);
+    Outcome closeMessage();
+    Outcome refused() const;
+    Step stepOf(GameState state, std::string message);
+    std::string told(const GameState& before, const GameState& now, const SheetView& view) const;
+    // Shows the game as it stands, with no message open and nothing told.
+    void showOnly();
+    bool replay(const OpenMove& open, std::size_t shownAt);
+
     Recorder recorder_;
     Tsheet sheet_;
-    GameState told_;
-    std::vector<Step> held_;
+    std::vector<Step> steps_;
+    std::size_t at_ = 0;
+    std::uint64_t generation_ = 0;
+    bool quitsAfterMessages_ = false;
+    std::optional<OpenMove> open_;
+    // What the move being played does, for its steps and its outcome.
+    PlayerInput playing_;
+    GameState lastTold_;          // the state the last step was made of
+    std::vector<Step> held_;      // the messages so far
+    int focusedByPlayer_ = -1;    // the control the player moved the focus to, if any
+    int pickedList_ = 0;          // the list (1..3) the player picked in, if any
+    bool help_ = false;
     bool quits_ = false;
+    std::vector<std::pair<int, int>> drawn_;
+    // Chance to draw instead of the machine's while a kept move is played again.
+    std::deque<std::pair<int, int>> replaying_;
+    bool replayFailed_ = false;
 };
 
 }  // namespace pilvo

@@ -91,6 +91,9 @@ struct GameState {
     std::optional<RoundBets> staked;   // the bets of the round thrown, until it is over
     std::optional<MoneyLabels> shown;  // none until the first report
     std::uint8_t markedLevel = 0;      // the level the menu marks, as the last choice of one left it
+    // The control holding the window's focus, by its place in the window's table of controls
+    // (window_table.h); -1 for none. A spin field that holds it is also marked focused itself.
+    int focus = -1;
 
     // From the throw until the player confirms with Ok.
     bool thrown() const;

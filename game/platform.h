@@ -1,7 +1,6 @@
-// What the rules need from the machine they run on: chance, tooltips and help, which a rule asks
-// for and goes on at once; and messages and quitting, which the player sees only once the rule
-// has run to its end (game_door.h holds them back as steps). The window supplies the real
-// services; tests supply a script.
+// What the rules need from the machine they run on. A front end supplies chance alone (Services);
+// the rules also show messages, switch tooltips, open the help and quit (Platform), which the
+// door holds back and hands out as steps and outcomes (game_door.h). Tests supply a script.
 #pragma once
 
 #include <string>
@@ -14,9 +13,6 @@ public:
 
     // A uniform whole number 0..n-1; n is at least 1.
     virtual int Random(int n) = 0;
-    // Tooltips for the whole application.
-    virtual void SetTooltipsEnabled(bool on) = 0;
-    virtual void ShowHelp() = 0;
 };
 
 class Platform : public Services {
@@ -25,6 +21,9 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // Ends the program once the current handler returns.
     virtual void Terminate() = 0;
+    // Tooltips for the whole application.
+    virtual void SetTooltipsEnabled(bool on) = 0;
+    virtual void ShowHelp() = 0;
 };
 
 }  // namespace pilvo

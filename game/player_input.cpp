@@ -12,11 +12,12 @@ namespace {
 
 using Kind = PlayerInput::Kind;
 
-constexpr std::array<std::pair<std::string_view, Kind>, 11> kCommands{{
+constexpr std::array<std::pair<std::string_view, Kind>, 15> kCommands{{
     {"show", Kind::Show},       {"pick", Kind::Pick},       {"die", Kind::Die},
     {"button", Kind::Button},   {"focusIn", Kind::FocusIn}, {"focusOut", Kind::FocusOut},
     {"edit", Kind::Edit},       {"stepUp", Kind::StepUp},   {"stepDown", Kind::StepDown},
-    {"set", Kind::Set},         {"menu", Kind::Menu},
+    {"set", Kind::Set},         {"menu", Kind::Menu},       {"focus", Kind::Focus},
+    {"select", Kind::Select},   {"key", Kind::Key},         {"closeMessage", Kind::CloseMessage},
 }};
 
 bool runMenuItem(Tsheet& sheet, std::string_view name) {
@@ -30,12 +31,17 @@ bool runMenuItem(Tsheet& sheet, std::string_view name) {
     return false;
 }
 
-// A field's input: focus, leave, edit, step, set; false for any other, or a set to no whole number.
+// A field's input: focus, leave, edit, select, step, set; false for any other, or a set to no
+// whole number.
 bool applyToField(Tsheet& sheet, FieldOf field, const PlayerInput& input) {
+    const int id = controlId(input.name);
     switch (input.kind) {
-    case Kind::FocusIn: sheet.enterField(field); return true;
-    case Kind::FocusOut: sheet.leaveField(field); return true;
-    case Kind::Edit: sheet.editField(field, input.text); return true;
+    case Kind::FocusIn: sheet.focusControl(id); return true;
+    case Kind::FocusOut:
+        if (sheet.state().focus == id) sheet.focusControl(kNoControl);
+        return true;
+    case Kind::Edit: sheet.editField(field, input.text, input.anchor, input.caret); return true;
+    case Kind::Select: sheet.selectField(field, input.anchor, input.caret); return true;
     case Kind::StepUp: sheet.stepField(field, true); return true;
     case Kind::StepDown: sheet.stepField(field, false); return true;
     case Kind::Set: {
@@ -61,6 +67,13 @@ bool readInputKind(std::string_view word, PlayerInput::Kind& kind) {
     return false;
 }
 
+std::string_view inputKindWord(PlayerInput::Kind kind) {
+    for (const auto& [name, k] : kCommands) {
+        if (k == kind) return name;
+    }
+    return {};
+}
+
 const FieldOf* spinFieldNamed(std::string_view name) {
     for (const auto& named : kSpinFields) {
         if (named.first == name) return &named.second;
@@ -81,6 +94,14 @@ bool applyInput(Tsheet& sheet, const PlayerInput& input) {
         return true;
     case Kind::Button: sheet.clickButton1(); return true;
     case Kind::Menu: return runMenuItem(sheet, input.name);
+    case Kind::Focus: {
+        const int id = controlId(input.name);
+        if (id == kNoControl) return false;
+        sheet.focusControl(id, input.number == 1);
+        return true;
+    }
+    case Kind::Key:
+    case Kind::CloseMessage: return false;
     default: {
         const FieldOf* field = spinFieldNamed(input.name);
         return field && applyToField(sheet, *field, input);

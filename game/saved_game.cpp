@@ -7,142 +7,26 @@
 #include <vector>
 
 #include "player_input.h"
+#include "text_lines.h"
+#include "round_view.h"
+#include "window_table.h"
 
 namespace pilvo {
 namespace {
 
-constexpr std::string_view kHeader = "pilvo-dice-game 1";
-// A field holds what the player typed or dropped; no number needs more.
-constexpr std::size_t kLongestText = 256;
+using text_lines::Reader;
+using text_lines::Writer;
 
-// What a field's text holds as it is; anything else is written as a code.
-bool isPlain(char ch) { return (ch >= '0' && ch <= '9') || ch == '+' || ch == '-'; }
-bool isUpperHex(char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F'); }
-
-class Writer {
-public:
-    Writer& line(std::string_view name) {
-        if (!text_.empty()) text_ += '\n';
-        text_ += name;
-        return *this;
-    }
-    template <typename T>
-    Writer& operator<<(T number) {
-        text_ += ' ';
-        text_ += std::to_string(number);
-        return *this;
-    }
-    template <typename Row>
-    Writer& all(const Row& row) {
-        for (auto number : row) *this << number;
-        return *this;
-    }
-    // Text after a colon: a byte other than a digit or a sign as % and two hex digits.
-    Writer& rest(std::string_view text) {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        text_ += ':';
-        for (const char ch : text) {
-            if (isPlain(ch)) {
-                text_ += ch;
-            } else {
-                const auto byte = static_cast<unsigned char>(ch);
-                text_ += {'%', kHex[byte >> 4], kHex[byte & 15]};
-            }
-        }
-        return *this;
-    }
-    std::string text() const { return text_ + '\n'; }
-
-private:
-    std::string text_;
-};
-
-// Reads the lines back; any line or number out of place makes the whole text unreadable.
-class Reader {
-public:
-    explicit Reader(std::string_view text) : text_(text) {}
-
-    bool ok() const { return ok_; }
-    bool atEnd() const { return ok_ && at_ == text_.size(); }
-
-    // Starts the next line, which must bear this name.
-    Reader& line(std::string_view name) {
-        const std::size_t end = text_.find('\n', at_);
-        if (!ok_ || end == std::string_view::npos) return fail();
-        line_ = text_.substr(at_, end - at_);
-        at_ = end + 1;
-        if (line_.substr(0, name.size()) != name) return fail();
-        line_.remove_prefix(name.size());
-        return *this;
-    }
-    template <typename T>
-    Reader& operator>>(T& number) {
-        if (!ok_ || line_.size() < 2 || line_[0] != ' ') return fail();
-        line_.remove_prefix(1);
-        const auto [end, error] = std::from_chars(line_.data(), line_.data() + line_.size(), number);
-        // Each number is written one way only: no leading zeros, no "-0".
-        const auto length = static_cast<std::size_t>(end - line_.data());
-        if (error != std::errc{} || std::to_string(number).size() != length) return fail();
-        line_.remove_prefix(static_cast<std::size_t>(end - line_.data()));
-        return *this;
-    }
-    Reader& operator>>(bool& flag) {
-        int number = -1;
-        *this >> number;
-        if (number != 0 && number != 1) return fail();
-        flag = number == 1;
-        return *this;
-    }
-    template <typename Row>
-    Reader& all(Row& row) {
-        for (auto& number : row) *this >> number;
-        return *this;
-    }
-    // The rest of the line after a colon, as Writer::rest wrote it.
-    Reader& rest(std::string& text) {
-        if (!ok_ || line_.empty() || line_[0] != ':') return fail();
-        text.clear();
-        for (std::size_t i = 1; i < line_.size(); ++i) {
-            if (isPlain(line_[i])) {
-                text += line_[i];
-                continue;
-            }
-            unsigned byte = 0;
-            const char* digits = line_.data() + i + 1;
-            if (line_[i] != '%' || i + 2 >= line_.size() || !isUpperHex(digits[0]) ||
-                !isUpperHex(digits[1]))
-                return fail();
-            std::from_chars(digits, digits + 2, byte, 16);
-            if (isPlain(static_cast<char>(byte))) return fail();  // written as itself
-            text += static_cast<char>(byte);
-            i += 2;
-        }
-        line_ = {};
-        return *this;
-    }
-    // Nothing may follow on the line.
-    Reader& end() {
-        if (!line_.empty()) fail();
-        return *this;
-    }
-    // What was read cannot be.
-    Reader& fail() {
-        ok_ = false;
-        return *this;
-    }
-
-private:
-
-    std::string_view text_;
-    std::string_view line_;
-    std::size_t at_ = 0;
-    bool ok_ = true;
-};
+// The first version kept neither the focus nor a field's selection; a game it wrote is read on.
+constexpr std::string_view kHeader = "pilvo-dice-game 2";
+constexpr std::string_view kFirstHeader = "pilvo-dice-game 1";
 
 struct FieldText {
     std::string text;
     SpinField::Value upper = 0;
     bool enabled = false, visible = false;
+    std::size_t anchor = 0, caret = 0;
+    bool byKeyboard = false;
 };
 
 // Everything the text holds, read in full before any of it is taken.
@@ -154,6 +38,7 @@ struct Saved {
     std::array<int, kCategories> selected{};
     std::array<FieldText, kSpinFields.size()> fields;  // in the order of kSpinFields
     std::array<bool, 6> labels{};  // Label4, Label6, Label7: shown, then enabled
+    int focus = -1;
 };
 
 void writeState(Writer& w, const GameState& s) {
@@ -286,7 +171,8 @@ bool fieldsFit(const Saved& saved) {
                                       : f.upper == (fresh.*kSpinFields[i].second).upper();
         // The amounts are open exactly while the bets are.
         const bool openFits = !amount || f.enabled == (saved.state.phase == Phase::Betting);
-        if (!upperFits || !openFits || f.text.size() > kLongestText) return false;
+        const bool selectionFits = f.anchor <= f.text.size() && f.caret <= f.text.size();
+        if (!upperFits || !openFits || !SpinField::acceptsText(f.text) || !selectionFits) return false;
     }
     return std::all_of(saved.selected.begin(), saved.selected.end(), [](int k) { return inRange(k, 0, kKinds - 1); });
 }
@@ -308,18 +194,40 @@ bool flagsFit(const Saved& saved) {
     return true;
 }
 
+// Whether the control could hold the focus: an open list, field or button.
+bool focusableIn(const Saved& saved, int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= kControls.size()) return false;
+    const Control& control = kControls[static_cast<std::size_t>(id)];
+    if (control.kind == ControlKind::List) return saved.state.phase == Phase::Betting;
+    if (control.kind == ControlKind::Button) return roundView(saved.state).buttonEnabled;
+    for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
+        if (kSpinFields[i].first == control.name) return saved.fields[i].enabled && saved.fields[i].visible;
+    }
+    return false;
+}
+
+// The focus is on a control that can hold it, or on none; a field entered by the keyboard has it.
+bool focusFits(const Saved& saved) {
+    for (std::size_t i = 0; i < saved.fields.size(); ++i) {
+        if (saved.fields[i].byKeyboard && saved.focus != controlId(kSpinFields[i].first)) return false;
+    }
+    return saved.focus == kNoControl || focusableIn(saved, saved.focus);
+}
+
 bool fits(const Saved& saved) {
     const GameState& s = saved.state;
     return std::all_of(s.faces.begin(), s.faces.end(), [](int f) { return inRange(f, 1, 6); }) && phaseFits(s) &&
-           moneyFits(s) && ratesFit(s) && savedRoundFits(s) && stakesFit(saved) && fieldsFit(saved) && flagsFit(saved);
+           moneyFits(s) && ratesFit(s) && savedRoundFits(s) && stakesFit(saved) && fieldsFit(saved) && flagsFit(saved) &&
+           focusFits(saved);
 }
 
 }  // namespace
 
-std::string saveGame(const Tsheet& sheet) {
+std::string saveGame(const Tsheet& sheet) { return saveGame(sheet.state_); }
+
+std::string saveGame(const GameState& s) {
     Writer w;
     w.line(kHeader);
-    const GameState& s = sheet.state_;
     writeState(w, s);
     const RoundBets b = s.staked.value_or(RoundBets{});
     w.line("staked") << int{s.staked.has_value()};
@@ -327,19 +235,22 @@ std::string saveGame(const Tsheet& sheet) {
     w.line("lists").all(s.entry.picked);
     for (const auto& [name, member] : kSpinFields) {
         const SpinField& f = s.entry.*member;
-        w.line(name) << f.upper() << int{f.enabled} << int{f.visible};
+        w.line(name) << f.upper() << int{f.enabled} << int{f.visible} << f.anchor() << f.caret()
+                     << int{f.enteredByKeyboard()};
         w.rest(f.text());
     }
     w.line("labels");
     const SpinField* values[] = {&s.entry.Value1, &s.entry.Value2, &s.entry.Value3a};
     for (std::size_t c = 0; c < kCategories; ++c) w << int{values[c]->visible} << int{s.entry.captionEnabled[c]};
+    w.line("focus") << s.focus;
     return w.text();
 }
 
 bool loadGame(Tsheet& sheet, std::string_view text) {
     Reader r(text);
     Saved saved;
-    r.line(kHeader).end();
+    const bool first = text.substr(0, kFirstHeader.size() + 1) == std::string(kFirstHeader) + '\n';
+    r.line(first ? kFirstHeader : kHeader).end();
     readState(r, saved);
     saved.state.phase = static_cast<Phase>(std::clamp(saved.phase, 0, static_cast<int>(Phase::Settled)));
     RoundBets& b = saved.bets;
@@ -350,11 +261,14 @@ bool loadGame(Tsheet& sheet, std::string_view text) {
     for (std::size_t i = 0; i < saved.fields.size(); ++i) {
         FieldText& f = saved.fields[i];
         r.line(kSpinFields[i].first) >> f.upper >> f.enabled >> f.visible;
+        if (!first) r >> f.anchor >> f.caret >> f.byKeyboard;
         r.rest(f.text);
+        if (first) f.anchor = f.caret = f.text.size();
     }
     r.line("labels");
     for (bool& flag : saved.labels) r >> flag;
     r.end();
+    if (!first) r.line("focus") >> saved.focus;
     if (!r.atEnd() || saved.phase != static_cast<int>(saved.state.phase) || !fits(saved)) return false;
 
     GameState& s = sheet.state_;
@@ -365,17 +279,26 @@ bool loadGame(Tsheet& sheet, std::string_view text) {
     s.entry.picked = saved.selected;
     for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
         SpinField& f = s.entry.*kSpinFields[i].second;
+        const FieldText& kept = saved.fields[i];
         f.enabled = true;
-        f.edit(saved.fields[i].text);
-        f.setUpperBound(saved.fields[i].upper);
-        f.enabled = saved.fields[i].enabled;
-        f.visible = saved.fields[i].visible;
+        f.edit(kept.text, kept.anchor, kept.caret);
+        f.setUpperBound(kept.upper);
+        f.enabled = kept.enabled;
+        f.visible = kept.visible;
     }
     for (std::size_t c = 0; c < kCategories; ++c) s.entry.captionEnabled[c] = saved.labels[2 * c + 1];
     s.markedLevel = s.level;
     sheet.ReportStatus();
     sheet.platform_.SetTooltipsEnabled(sheet.state_.roundNo < 5);
     sheet.syncBetWindow();
+    // The focus is back where it was, without entering the field again, which would bound it anew.
+    s.focus = saved.focus;
+    for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
+        if (controlId(kSpinFields[i].first) != s.focus) continue;
+        SpinField& f = s.entry.*kSpinFields[i].second;
+        f.focusIn(saved.fields[i].byKeyboard);
+        f.select(saved.fields[i].anchor, saved.fields[i].caret);
+    }
     return true;
 }
 

@@ -64,14 +64,31 @@ public:
     void pickBet(int category, int index);
     void clickDie(int number);
     void clickButton1();
-    // A spin field: the focus comes or goes, the text is edited (only characters it accepts), a
-    // step up or down; entering an amount bounds it by the money the other two leave.
-    void enterField(FieldOf field);
+    // A spin field: the focus comes or goes, the text is edited (only a text it accepts) or the
+    // selection moved, a step up or down; entering an amount bounds it by the money the other two
+    // leave.
+    void enterField(FieldOf field, bool byKeyboard = false);
     void leaveField(FieldOf field);
-    void editField(FieldOf field, std::string text);
+    void editField(FieldOf field, std::string text, std::size_t anchor = std::string::npos,
+                   std::size_t caret = std::string::npos);
+    void selectField(FieldOf field, std::size_t anchor, std::size_t caret);
     void stepField(FieldOf field, bool up);
     // A value as typing it and leaving would give it, without leaving (assistive technology).
     void setField(FieldOf field, SpinField::Value value);
+
+    // --- The window's focus (window_focus.cpp), by a control's place in kControls ------------
+    // The player gives a list, a field or the button the focus, by a click or the keyboard; a
+    // closed control refuses it. A field left commits its edit; a field entered bounds an amount,
+    // and entered by the keyboard selects its text. -1 takes the focus to no control.
+    void focusControl(int control, bool byKeyboard = false);
+    // After every move: the focus on a control that closed goes to the button while it is open, or
+    // to nothing; and once the button opens with nothing focused, it takes the focus.
+    void settleFocus();
+    // Whether the control can hold the focus now: an open list, field or button.
+    bool focusable(int control) const;
+    // The next open control in the Tab order after the focused one, round the end (or before it,
+    // backwards); the focused one when no other is open.
+    int nextInTabOrder(bool backwards) const;
 
     // --- Menu commands ------------------------------------------------------------------------
     void FormShow();
@@ -114,6 +131,10 @@ private:
     void commitBets();
     void chooseLevel(std::uint8_t level);
 };
+
+// Whether the control (by its place in kControls) can hold the focus in that state: an open list,
+// field or button.
+bool focusableIn(const GameState& state, int control);
 
 extern const std::array<const char*, 5> kQuotes;
 // The About box's line, with the version.

@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "player_input.h"
 #include "round_view.h"
+#include "window_table.h"
 
 namespace pilvo {
 namespace {
@@ -26,22 +27,81 @@ void showMoney(SheetView& view, const GameState& s) {
     l[3].caption = fill(tr("Current Round: ${money}"), {{"money", std::to_string(m.currentRound)}});
 }
 
-// Each kind with the rate it pays now; nothing before the first game.
+std::string_view captionOf(const SheetView& view, std::string_view label) {
+    const std::string& caption = view.labels[labelIndex(label)].caption;
+    const std::size_t first = caption.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return std::string_view(caption).substr(first, caption.find_last_not_of(' ') + 1 - first);
+}
+
+// Each kind with the rate it pays now; nothing before the first game. A list is named by the
+// label beside it.
 void showLists(SheetView& view, const GameState& s) {
     for (std::size_t c = 0; c < kCategories; ++c) {
         ListModel& list = view.lists[c];
+        const Control& control = *controlNamed(kLists[c]);
         list.enabled = s.entry.listsEnabled;
         list.selected = s.entry.picked[c];
-        if (s.phase == Phase::Opened) continue;
-        for (std::string& entry : betEntries(c, s.rates[c])) list.add(std::move(entry));
+        list.name = captionOf(view, control.labelledBy);
+        if (s.phase != Phase::Opened) {
+            for (std::string& entry : betEntries(c, s.rates[c])) list.add(std::move(entry));
+        }
+        const std::string entry = spokenEntry(list);
+        list.description = (entry.empty() ? entry : entry + ". ") + std::string(tr(control.hint));
+    }
+}
+
+void showDice(SheetView& view, const GameState& s, const RoundView& round) {
+    for (std::size_t n = 0; n < kDice.size(); ++n) {
+        DieModel& die = view.dice[n];
+        die.face = s.faces[n];
+        die.colour = round.blueDie == static_cast<int>(n + 1) ? kBlue : kGreen;
+        die.enabled = round.diceEnabled;
+        die.name = tr(controlNamed(kDice[n])->hint);
+        // TRANSLATORS: what a screen reader says of a die: its face, and whether it is the boss.
+        die.description = fill(die.isBoss() ? tr("Face {face}, boss") : tr("Face {face}"), {{"face", std::to_string(die.face)}});
+    }
+}
+
+// A field is named as the window's table says; its hint, a whole sentence, is its description.
+void showFields(SheetView& view, const GameState& s) {
+    for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
+        FieldView& field = view.fields[i];
+        field = fieldView(s.entry.*kSpinFields[i].second);
+        const Control& control = *controlNamed(kSpinFields[i].first);
+        field.name = std::string(captionOf(view, control.labelledBy)) + std::string(tr(control.nameSuffix));
+        field.description = tr(control.hint);
     }
 }
 
 }  // namespace
 
 FieldView fieldView(const SpinField& field) {
-    return {field.text(), field.value(), field.lower(), field.upper(), field.step(),
-            field.enabled, field.visible, field.focused()};
+    FieldView view;
+    view.text = field.text();
+    view.value = field.value();
+    view.lower = field.lower();
+    view.upper = field.upper();
+    view.step = field.step();
+    view.enabled = field.enabled;
+    view.visible = field.visible;
+    view.focused = field.focused();
+    view.anchor = field.anchor();
+    view.caret = field.caret();
+    return view;
+}
+
+std::string_view focusName(const SheetView& view) {
+    return view.focus < 0 ? std::string_view() : kControls[static_cast<std::size_t>(view.focus)].name;
+}
+
+std::string spokenEntry(const ListModel& list) {
+    if (list.selected < 0 || static_cast<std::size_t>(list.selected) >= list.items.size()) return {};
+    std::string spoken;
+    for (const char ch : list.items[static_cast<std::size_t>(list.selected)]) {
+        if (ch != ' ' || (!spoken.empty() && spoken.back() != ' ')) spoken += ch;
+    }
+    return spoken;
 }
 
 SheetView viewOf(const GameState& s) {
@@ -60,11 +120,9 @@ SheetView viewOf(const GameState& s) {
     view.labels[9] = {std::string(trc("expected die", "Dice = ")), e.Value2.visible, e.captionEnabled[1]};
     // TRANSLATORS: before the two fields for the values of both normal dice the player expects.
     view.labels[10] = {std::string(trc("expected dice", "Dices = ")), e.Value3a.visible, e.captionEnabled[2]};
-    for (int n = 1; n <= 3; ++n) {
-        view.dice[static_cast<std::size_t>(n - 1)] = {s.face(n), round.blueDie == n ? kBlue : kGreen, round.diceEnabled};
-    }
+    showDice(view, s, round);
     showLists(view, s);
-    for (std::size_t i = 0; i < kSpinFields.size(); ++i) view.fields[i] = fieldView(e.*kSpinFields[i].second);
+    showFields(view, s);
     view.button = {std::string(tr(round.caption)), round.buttonEnabled};
     view.status = tr(round.status);
     if (round.pressOk) view.status.append("  ").append(tr(kPressOk));
@@ -72,7 +130,9 @@ SheetView viewOf(const GameState& s) {
                    CheckItemModel{std::string(tr("&Intermediate")), s.markedLevel == 1},
                    CheckItemModel{std::string(tr("&Big Bucks")), s.markedLevel == 2}};
     view.bossKeys = round.bossKeys;
-    if (round.buttonEnabled) view.focusRefuge = "Button1";
+    view.focus = s.focus;
+    // Tooltips go off after the fifth round of a game and come back with the next game.
+    view.tooltips = s.roundNo < 5;
     return view;
 }
 

@@ -1,7 +1,8 @@
 // Everything a front end draws, as plain values computed from the game's state: each control's
-// caption, value, bounds, flags and entries, the status line, the level's check marks, whether the
-// keys 1 to 3 pick the boss, and the round told for a screen reader. Controls come in the order of
-// the names tables (kLabels, kSpinFields).
+// caption, value, bounds, flags, entries and what assistive technology names it, the status line,
+// the level's check marks, which control has the focus, whether tooltips show, whether the keys 1
+// to 3 pick the boss, and what to tell a screen reader now. Controls come in the order of the
+// window's table (kLabels, kDice, kLists, kSpinFields).
 #pragma once
 
 #include <array>
@@ -19,6 +20,9 @@ struct FieldView {
     bool enabled = true;
     bool visible = true;
     bool focused = false;
+    std::size_t anchor = 0, caret = 0;  // the selection, in characters
+    std::string name;                   // what assistive technology names it
+    std::string description;            // its hint
 
     friend bool operator==(const FieldView&, const FieldView&) = default;
 };
@@ -32,15 +36,22 @@ struct SheetView {
     std::string status;
     std::array<CheckItemModel, 3> levels;  // LittleGame1, Intermediate1, BigBucks1
     bool bossKeys = false;
-    // Where the focus goes when the control holding it closes, and when the button opens while no
-    // open control holds it: the button while it is enabled; empty for nowhere.
-    std::string focusRefuge;
-    std::string report;  // the round since the view before, in words; empty in viewOf()
+    int focus = -1;        // the control with the focus, by its place in kControls; -1 for none
+    bool tooltips = true;  // hints show as tooltips
+    // What a screen reader is told as this view shows: the round since the view before in words,
+    // the entry a list was set to, the caption of a button that takes the focus or changes it
+    // there; empty in viewOf().
+    std::string announce;
 
     friend bool operator==(const SheetView&, const SheetView&) = default;
 };
 
 SheetView viewOf(const GameState& state);
 FieldView fieldView(const SpinField& field);
+
+// The name of the control with the view's focus, empty for none.
+std::string_view focusName(const SheetView& view);
+// A list's entry as a screen reader hears it: without the blanks that line up the rates.
+std::string spokenEntry(const ListModel& list);
 
 }  // namespace pilvo

@@ -58,7 +58,7 @@ TEST(SpinFieldFocus, LeavingClampsOnlyWhenTheValueChanges) {
         const char* typed;
         const char* left;
     };
-    for (const Case& c : {Case{"", ""}, Case{"abc", "abc"}, Case{"0", "1"}, Case{"+15", "+15"},
+    for (const Case& c : {Case{"", ""}, Case{"- 4", "- 4"}, Case{"0", "1"}, Case{"+15", "+15"},
                           Case{"99999", "2000"}, Case{"-4", "1"}}) {
         field.focusIn();
         field.edit(c.typed);

@@ -14,7 +14,7 @@ namespace {
 using Kind = PlayerInput::Kind;
 
 PlayerInput in(Kind kind, std::string name = {}, int number = 0, int entry = -1, std::string text = {}) {
-    return {kind, std::move(name), number, entry, std::move(text)};
+    return PlayerInput::of(kind, std::move(name), number, entry, std::move(text));
 }
 
 class PlayerInputs : public NewGame {

@@ -2,6 +2,7 @@
 // may not hold. That a game saved at any moment goes on as the original is in the long games.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "invariants.h"
@@ -14,7 +15,7 @@ namespace {
 // Small Change: the bank 50000 plus the first fee, 2000 less that fee, the base rates, nothing
 // thrown yet, 10 on each bet, the expected values hidden and closed and their captions hidden.
 const std::string kNewGame =
-    "pilvo-dice-game 1\n"
+    "pilvo-dice-game 2\n"
     "money 50010 2000 1990 10 100\n"
     "round 0 0 0 1 0 0\n"
     "faces 1 1 1\n"
@@ -27,37 +28,53 @@ const std::string kNewGame =
     "saved 0 0 0 0 0 0 0 0\n"
     "staked 0 0 0 0 0 0 0 2 1 1 1\n"
     "lists 0 0 0\n"
-    "BetAmt1 2000 1 1:10\n"
-    "BetAmt2 2000 1 1:10\n"
-    "BetAmt3 2000 1 1:10\n"
-    "Value1 12 0 0:2\n"
-    "Value2 6 0 0:1\n"
-    "Value3a 6 0 0:1\n"
-    "Value3b 6 0 0:1\n"
-    "labels 0 1 0 1 0 1\n";
+    "BetAmt1 2000 1 1 2 2 0:10\n"
+    "BetAmt2 2000 1 1 2 2 0:10\n"
+    "BetAmt3 2000 1 1 2 2 0:10\n"
+    "Value1 12 0 0 1 1 0:2\n"
+    "Value2 6 0 0 1 1 0:1\n"
+    "Value3a 6 0 0 1 1 0:1\n"
+    "Value3b 6 0 0 1 1 0:1\n"
+    "labels 0 1 0 1 0 1\n"
+    "focus -1\n";
 
 using SavedGame = NewGame;
 
-// A field holds whatever a drop put there; the text keeps it, a code for each byte but digits and
-// signs.
-TEST_F(SavedGame, AFieldKeepsAnyTextItHolds) {
-    field(sheet, "BetAmt2").edit(std::string("1 O\n%\xff", 6));
+// A field keeps what is being typed in it with its selection and the focus, a blank written as a
+// code.
+TEST_F(SavedGame, AFieldKeepsItsTextSelectionAndFocus) {
+    applyInput(sheet, PlayerInput::focus("BetAmt2", true));
+    applyInput(sheet, PlayerInput::edit("BetAmt2", " -7", 3, 1));
     const std::string text = saveGame(sheet);
-    EXPECT_NE(text.find("\nBetAmt2 2000 1 1:1%20%4F%0A%25%FF\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nBetAmt2 1970 1 1 3 1 1:%20-7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nfocus 15\n"), std::string::npos) << text;
     ScriptedPlatform other;
     Tsheet loaded{other};
     ASSERT_TRUE(loadGame(loaded, text));
-    EXPECT_EQ(loaded.state().entry.BetAmt2.text(), sheet.state().entry.BetAmt2.text());
+    EXPECT_EQ(loaded.state().entry.BetAmt2, sheet.state().entry.BetAmt2);
+    EXPECT_EQ(loaded.state().focus, sheet.state().focus);
+}
+
+// The first version's text, which kept no focus or selection, goes on with the caret at each text's
+// end and nothing focused.
+TEST_F(SavedGame, AGameTheFirstVersionKeptIsReadOn) {
+    std::string first = std::regex_replace(kNewGame, std::regex(" [0-9]+ [0-9]+ 0:"), ":");
+    first = std::regex_replace(first, std::regex("pilvo-dice-game 2\n"), "pilvo-dice-game 1\n");
+    first = std::regex_replace(first, std::regex("focus -1\n"), "");
+    EXPECT_NE(first.find("\nBetAmt1 2000 1 1:10\n"), std::string::npos) << first;
+    ScriptedPlatform other;
+    Tsheet loaded{other};
+    ASSERT_TRUE(loadGame(loaded, first)) << first;
+    EXPECT_EQ(saveGame(loaded), kNewGame);
 }
 
 // A negative amount being typed in one field lifts the bound of the next amount entered beyond the
 // money; the money stays safe, as the player's own input is held to what is left.
 TEST_F(SavedGame, AnAmountsBoundBeyondTheMoneyIsKept) {
-    field(sheet, "BetAmt1").focusIn();
-    field(sheet, "BetAmt1").edit("-2147483648");
+    field(sheet, "BetAmt1").edit("-2147483648");  // as assistive technology may, without the focus
     field(sheet, "BetAmt2").focusIn();
     const std::string text = saveGame(sheet);
-    EXPECT_NE(text.find("\nBetAmt2 2147485628 1 1:10\n"), std::string::npos) << text;  // 1990 + 2^31 - 10
+    EXPECT_NE(text.find("\nBetAmt2 2147485628 1 1 2 2 0:10\n"), std::string::npos) << text;  // 1990 + 2^31 - 10
     ScriptedPlatform other;
     Tsheet loaded{other};
     ASSERT_TRUE(loadGame(loaded, text)) << text;
@@ -90,10 +107,10 @@ struct Refused {
     const char* with;  // the whole new line, or nothing to drop it
 };
 
-const std::string kLongText = "BetAmt2 2000 1 1:" + std::string(257, '7');
+const std::string kLongText = "BetAmt2 2000 1 1 0 0 0:" + std::string(SpinField::kLongestText + 1, '7');
 
 const Refused kRefused[] = {
-    {"another version", "pilvo-dice-game", "pilvo-dice-game 2"},
+    {"another version", "pilvo-dice-game", "pilvo-dice-game 3"},
     {"money made from nothing", "money", "money 50011 2000 1990 10 100"},
     {"another level's fee", "money", "money 50010 2000 1990 100 100"},
     {"a number too long for its kind", "money", "money 99999999999999999999 2000 1990 10 100"},
@@ -111,20 +128,26 @@ const Refused kRefused[] = {
     {"a record of a stake beyond any level's money", "saved", "saved 0 0 0 1015001 1 1 0 1015001"},
     {"stakes while betting", "staked", "staked 1 0 0 0 10 10 10 2 1 1 1"},
     {"an expected value without stakes", "staked", "staked 0 0 0 0 0 0 0 2 1 1 9"},
-    {"an amount closed while betting", "BetAmt1", "BetAmt1 2000 0 1:10"},
+    {"an amount closed while betting", "BetAmt1", "BetAmt1 2000 0 1 2 2 0:10"},
     {"a kind beyond the list", "lists", "lists 0 10 0"},
-    {"a letter in a field, not written as a code", "BetAmt2", "BetAmt2 2000 1 1:1O"},
-    {"a code cut short", "BetAmt2", "BetAmt2 2000 1 1:1%4"},
-    {"a digit written as a code", "BetAmt2", "BetAmt2 2000 1 1:1%30"},
-    {"a field's text beyond any number", "BetAmt2", kLongText.c_str()},
-    {"an upper bound of 0", "BetAmt3", "BetAmt3 0 1 1:10"},
-    {"an upper bound beyond what typing can lift it to", "BetAmt3", "BetAmt3 4295019297 1 1:10"},
-    {"an expected value's bound moved", "Value2", "Value2 7 0 0:1"},
+    {"a letter in a field, not written as a code", "BetAmt2", "BetAmt2 2000 1 1 2 2 0:1O"},
+    {"a letter in a field, written as a code", "BetAmt2", "BetAmt2 2000 1 1 2 2 0:1%4F"},
+    {"a code cut short", "BetAmt2", "BetAmt2 2000 1 1 2 2 0:1%4"},
+    {"a digit written as a code", "BetAmt2", "BetAmt2 2000 1 1 2 2 0:1%30"},
+    {"a field's text longer than a field takes", "BetAmt2", kLongText.c_str()},
+    {"a selection beyond the text", "BetAmt2", "BetAmt2 2000 1 1 0 3 0:10"},
+    {"entered by the keyboard without the focus", "BetAmt2", "BetAmt2 2000 1 1 0 2 1:10"},
+    {"an upper bound of 0", "BetAmt3", "BetAmt3 0 1 1 2 2 0:10"},
+    {"an upper bound beyond what typing can lift it to", "BetAmt3", "BetAmt3 4295019297 1 1 2 2 0:10"},
+    {"an expected value's bound moved", "Value2", "Value2 7 0 0 1 1 0:1"},
     {"a number more on a line", "lists", "lists 0 0 0 0"},
     {"a number written another way", "lists", "lists 0 00 0"},
     {"a flag of 2", "labels", "labels 0 1 2 1 0 1"},
-    {"an expected value shown for another kind", "Value2", "Value2 6 0 1:1"},
+    {"an expected value shown for another kind", "Value2", "Value2 6 0 1 1 1 0:1"},
     {"a caption shown for another kind", "labels", "labels 1 1 0 1 0 1"},
+    {"the focus on a hidden field", "focus", "focus 12"},
+    {"the focus on a label", "focus", "focus 7"},
+    {"the focus on no control there is", "focus", "focus 26"},
     {"a line missing", "labels", nullptr},
 };
 
@@ -158,13 +181,13 @@ TEST_F(SavedGame, AThrownRoundsStakesAreWhatItsFieldsRead) {
     std::string thrown = replaced(kNewGame, "round 0 0 0 1 0 0\nfaces 1 1 1", "round 0 0 0 2 0 0\nfaces 2 3 5");
     thrown = replaced(thrown, "staked 0 0 0 0 0 0 0", "staked 1 0 0 0 10 10 10");
     for (const char* amount : {"BetAmt1", "BetAmt2", "BetAmt3"})
-        thrown = replaced(thrown, std::string(amount) + " 2000 1 1", std::string(amount) + " 2000 0 1");
+        thrown = replaced(thrown, std::string(amount) + " 2000 1 1 2 2", std::string(amount) + " 2000 0 1 2 2");
     throwFaces(sheet, platform, 2, 3, 5);
     EXPECT_EQ(saveGame(sheet), thrown);
     ScriptedPlatform other;
     Tsheet loaded{other};
     EXPECT_FALSE(loadGame(loaded, replaced(thrown, "staked 1 0 0 0 10 10 10", "staked 1 0 0 0 10 10 9")));
-    EXPECT_FALSE(loadGame(loaded, replaced(thrown, "BetAmt3 2000 0 1:10", "BetAmt3 2000 0 1:+0")));
+    EXPECT_FALSE(loadGame(loaded, replaced(thrown, "BetAmt3 2000 0 1 2 2 0:10", "BetAmt3 2000 0 1 2 2 0:+0")));
     EXPECT_TRUE(loadGame(loaded, thrown));
 }
 

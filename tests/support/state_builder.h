@@ -78,5 +78,6 @@ private:
 
 // Starts from what the sheet holds now.
 inline StateBuilder from(const Tsheet& sheet) { return StateBuilder(sheet.state()); }
+inline StateBuilder from(const GameState& state) { return StateBuilder(state); }
 
 }  // namespace pilvo::testing
