@@ -106,6 +106,7 @@ GameDoor::GameDoor(Services& services) : recorder_(*this, services), sheet_(reco
 void GameDoor::showOnly() {
     lastTold_ = sheet_.state();
     steps_ = {stepOf(sheet_.state(), {})};
+    steps_[0].view.report.clear();
     steps_[0].view.announce.clear();
     at_ = 0;
     open_.reset();
@@ -120,7 +121,6 @@ void GameDoor::resume(const GameState& state) {
 Outcome GameDoor::refused() const {
     Outcome outcome;
     outcome.accepted = false;
-    outcome.steps = {shown()};
     return outcome;
 }
 
@@ -135,10 +135,7 @@ Outcome GameDoor::play(const PlayerInput& move) {
     const GameState before = sheet_.state();
     drawn_.clear();
     Outcome outcome = run(move);
-    if (!outcome.accepted || outcome.steps.empty()) {
-        outcome.steps = {shown()};
-        return outcome;
-    }
+    if (!outcome.accepted || outcome.steps.empty()) return outcome;
     ++generation_;
     steps_ = outcome.steps;
     at_ = 0;
@@ -239,7 +236,8 @@ Outcome GameDoor::closeMessage() {
 Step GameDoor::stepOf(GameState state, std::string message) {
     if (!focusableIn(state, state.focus)) state.focus = focusableIn(state, kButton) ? kButton : kNoControl;
     Step step{viewOf(state), lines(std::move(message))};
-    step.view.announce = told(lastTold_, state, step.view);
+    step.view.report = reportRound(lastTold_, state);
+    step.view.announce = told(step.view.report, state, step.view);
     lastTold_ = std::move(state);
     return step;
 }
@@ -248,8 +246,8 @@ Step GameDoor::stepOf(GameState state, std::string message) {
 // button has the focus with a new caption or the game has just given it the focus. All in one text:
 // a screen reader speaks neither the new caption of a button it stands on, nor, when a second text
 // follows at once, the first one to its end.
-std::string GameDoor::told(const GameState& before, const GameState& now, const SheetView& view) const {
-    const std::string report = reportRound(before, now);
+std::string GameDoor::told(const std::string& report, const GameState& now, const SheetView& view) const {
+    const GameState& before = lastTold_;
     const std::string entry = pickedList_ > 0 ? spokenEntry(view.lists[static_cast<std::size_t>(pickedList_ - 1)]) : "";
     std::string caption;
     const bool given = before.focus != kButton && focusedByPlayer_ != kButton;
@@ -337,6 +335,7 @@ bool GameDoor::replay(const OpenMove& open, std::size_t shownAt) {
     }
     steps_ = std::move(outcome.steps);
     at_ = shownAt;
+    steps_[at_].view.report.clear();
     steps_[at_].view.announce.clear();
     open_ = open;
     quitsAfterMessages_ = quits_;

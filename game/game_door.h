@@ -33,7 +33,7 @@ struct Step {
 struct Outcome {
     bool accepted = true;  // false for a move naming nothing the game has, which changes nothing
     // The steps still to show: the first now, each next one once the player closes the message of
-    // the one before.
+    // the one before; none when nothing changed.
     std::vector<Step> steps;
     bool quits = false;  // the program ends now that the last of a move's messages is closed
     bool help = false;   // the help opens
@@ -102,7 +102,7 @@ private:
     Outcome closeMessage();
     Outcome refused() const;
     Step stepOf(GameState state, std::string message);
-    std::string told(const GameState& before, const GameState& now, const SheetView& view) const;
+    std::string told(const std::string& report, const GameState& now, const SheetView& view) const;
     // Shows the game as it stands, with no message open and nothing told.
     void showOnly();
     bool replay(const OpenMove& open, std::size_t shownAt);

@@ -38,9 +38,10 @@ struct SheetView {
     bool bossKeys = false;
     int focus = -1;        // the control with the focus, by its place in kControls; -1 for none
     bool tooltips = true;  // hints show as tooltips
-    // What a screen reader is told as this view shows: the round since the view before in words,
-    // the entry a list was set to, the caption of a button that takes the focus or changes it
-    // there; empty in viewOf().
+    // What a screen reader is told as this view shows: the round since the view before in words
+    // (the report), then the entry a list was set to and the caption of a button that takes the
+    // focus or changes it there; both empty in viewOf().
+    std::string report;
     std::string announce;
 
     friend bool operator==(const SheetView&, const SheetView&) = default;

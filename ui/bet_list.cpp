@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt_text.h"
 #include "shared_palette.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -34,6 +36,18 @@ QString padded(const QString& name, qreal column, const QFontMetricsF& metrics) 
 }
 
 }  // namespace
+
+void BetList::showModel(const pilvo::ListModel& model) {
+    QStringList items;
+    for (const std::string& item : model.items) items << window_layout::qs(item);
+    const QSignalBlocker quiet(this);
+    setEntries(items);
+    if (currentIndex() != model.selected) setCurrentIndex(model.selected);
+    const QString description = window_layout::qs(model.description);
+    if (accessibleDescription() != description) setAccessibleDescription(description);
+    setEnabled(model.enabled);
+    setVisible(model.visible);
+}
 
 void BetList::setEntries(const QStringList& entries) {
     if (entries == this->entries()) return;
@@ -70,14 +84,11 @@ QString BetList::closedText() const {
     return closed_.text;
 }
 
-QString BetList::shortened(QString entry) const {
+QString BetList::shortened(const QString& entry) const {
     QStyleOptionComboBox option;
     option.initFrom(this);
     const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
-    if (fontMetrics().horizontalAdvance(entry) <= room) return entry;
-    const Columns columns = columnsOf(entry);
-    const QString rate = u' ' + columns.rate;
-    return fontMetrics().elidedText(columns.name.trimmed(), Qt::ElideRight, room - fontMetrics().horizontalAdvance(rate)) + rate;
+    return window_layout::qs(pilvo::closedListText(entry.toStdString(), room, room, QtMeasure(font())));
 }
 
 void BetList::initStyleOption(QStyleOptionComboBox* option) const {

@@ -1,18 +1,22 @@
 // A list of bets: an ordinary combo box whose frame the style draws once for all lists alike. Its
 // entries are a kind's name, blanks and the rate it pays, as the game gives them. Open, the list
 // shows them in two columns, every rate where the widest name and its blanks put its own. Closed,
-// it shows the entry as given, or, where that is wider than the list, the name shortened before
-// the rate, which stays whole.
+// it shows what the game fits of the entry into the list's room.
 #pragma once
 
 #include <QComboBox>
 #include <QStringList>
+
+#include "controls.h"
 
 // No Q_OBJECT: to the meta-object system and to assistive technology the list stays a QComboBox.
 class BetList : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
+    // Shows the list of the game's view: its entries, the one picked, what assistive technology
+    // reads of it, and whether it is open.
+    void showModel(const pilvo::ListModel& model);
     // Replaces the entries when they differ from those shown.
     void setEntries(const QStringList& entries);
     // The entries as given.
@@ -26,7 +30,7 @@ protected:
     void initStyleOption(QStyleOptionComboBox* option) const override;
 
 private:
-    QString shortened(QString entry) const;
+    QString shortened(const QString& entry) const;
 
     bool columnsLinedUp_ = false;
     // The closed text of the last entry and width asked for: the list is painted often.

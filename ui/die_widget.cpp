@@ -20,7 +20,7 @@ public:
     explicit DieAccessible(DieWidget* die) : QAccessibleWidget(die, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description) return die()->faceDescription();
+        if (t == QAccessible::Description) return die()->description();
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -54,21 +54,17 @@ DieWidget::DieWidget(QWidget* parent) : QWidget(parent) {
 
 void DieWidget::showModel(const pilvo::DieModel& model) {
     const QColor colour(model.colour.red, model.colour.green, model.colour.blue);
+    const QString description = window_layout::qs(model.description);
     const bool changed = model.face != face_ || colour != colour_ || model.isBoss() != boss_;
     face_ = model.face;
     colour_ = colour;
     boss_ = model.isBoss();
     setEnabled(model.enabled);
-    if (!changed) return;
-    update();
+    if (changed) update();
+    if (description == description_) return;
+    description_ = description;
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
-}
-
-QString DieWidget::faceDescription() const {
-    const std::string face = std::to_string(face_);
-    // TRANSLATORS: what a screen reader says of a die: its face, and whether it is the boss.
-    return window_layout::qs(pilvo::fill(boss_ ? pilvo::tr("Face {face}, boss") : pilvo::tr("Face {face}"), {{"face", face}}));
 }
 
 void DieWidget::press() {

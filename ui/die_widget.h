@@ -19,7 +19,7 @@ public:
     void showModel(const pilvo::DieModel& model);
     bool isBoss() const { return boss_; }
     // "Face 5" or "Face 5, boss": what a screen reader tells about the die.
-    QString faceDescription() const;
+    QString description() const { return description_; }
     // A press by mouse, key or assistive technology; a disabled die ignores it.
     void press();
 
@@ -37,4 +37,5 @@ private:
     int face_ = 1;
     bool boss_ = false;
     QColor colour_{0, 128, 0};
+    QString description_;
 };

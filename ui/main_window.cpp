@@ -1,200 +1,194 @@
-// The window builds its controls at their fixed places, draws the game's view into them, and
-// turns the player's clicks, picks, keys and menu commands into moves.
+// The window builds its controls from the game's table of them, draws each step of the game's door
+// into them, and turns the player's clicks, picks, keys and menu commands into moves.
 #include "main_window.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QKeyEvent>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
-#include <tuple>
 #include <utility>
 
 #include "bet_list.h"
 #include "die_art.h"
 #include "die_widget.h"
+#include "machine.h"
 #include "main_menu.h"
 #include "menu_table.h"
 #include "messages.h"
+#include "qt_text.h"
 #include "spin_field_widget.h"
 #include "status_line.h"
+#include "text_fit.h"
 #include "window_layout.h"
 #include "window_table.h"
 
 namespace {
 
-// Names the widget, puts it at its place and gives it its hint.
-template <typename W>
-W* placed(W* widget, const QString& name) {
-    window_layout::place(*widget, name);
-    return widget;
-}
-
 using window_layout::qs;
 
-// The size QLabel::sizeHint() works out for a plain, frameless, left-aligned label in one text
-// layout where the hint takes three. A text with '&' may underline a mnemonic; Qt sizes that one.
-// A text longer than the label's room breaks into lines there (window_table.h).
-void sizeToText(QLabel* label) {
-    if (label->text().contains(u'&')) {
-        label->adjustSize();
-        return;
+// The game's name of a key, or none for a modifier pressed alone.
+pilvo::Key keyOf(const QKeyEvent& event) {
+    static const std::pair<int, const char*> named[] = {
+        {Qt::Key_Tab, "Tab"},           {Qt::Key_Backtab, "Tab"},       {Qt::Key_Return, "Enter"},
+        {Qt::Key_Enter, "Enter"},       {Qt::Key_Space, "Space"},       {Qt::Key_Escape, "Escape"},
+        {Qt::Key_Up, "Up"},             {Qt::Key_Down, "Down"},         {Qt::Key_Left, "Left"},
+        {Qt::Key_Right, "Right"},       {Qt::Key_Home, "Home"},         {Qt::Key_End, "End"},
+        {Qt::Key_PageUp, "PageUp"},     {Qt::Key_PageDown, "PageDown"}, {Qt::Key_Backspace, "Backspace"},
+        {Qt::Key_Delete, "Delete"},     {Qt::Key_Insert, "Insert"},
+    };
+    pilvo::Key key;
+    const int code = event.key();
+    for (const auto& [qt, name] : named) {
+        if (qt == code) key.name = name;
     }
-    const pilvo::LabelRoom& room = window_layout::roomOf(label->objectName());
-    const int flags = Qt::AlignLeft | Qt::TextExpandTabs;
-    QSize size = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).size();
-    const bool wraps = size.width() > room.rightmost - room.leftmost;
-    if (label->wordWrap() != wraps) label->setWordWrap(wraps);
-    if (wraps) size = label->fontMetrics().boundingRect(0, 0, room.rightmost - room.leftmost, 2000,
-                                                         flags | Qt::TextWordWrap, label->text()).size();
-    label->resize(size);
+    if (key.name.empty() && code >= Qt::Key_F1 && code <= Qt::Key_F12) key.name = "F" + std::to_string(code - Qt::Key_F1 + 1);
+    if (key.name.empty() && !event.text().isEmpty() && event.text().at(0).isPrint()) key.name = event.text().toStdString();
+    if (code >= Qt::Key_A && code <= Qt::Key_Z) key.letter = static_cast<char>('a' + (code - Qt::Key_A));
+    if (code >= Qt::Key_0 && code <= Qt::Key_9) key.letter = static_cast<char>('0' + (code - Qt::Key_0));
+    if (key.name.empty() && key.letter != 0) key.name = std::string(1, key.letter);
+    const Qt::KeyboardModifiers held = event.modifiers();
+    key.shift = held & Qt::ShiftModifier || code == Qt::Key_Backtab;
+    key.alt = held & Qt::AltModifier;
+    key.ctrl = held & Qt::ControlModifier;
+    key.meta = held & Qt::MetaModifier;
+    key.repeat = event.isAutoRepeat();
+    return key;
 }
 
-// Each label at its place, or as far left as its text needs within its room, a label broken into
-// lines with its middle where the one line's was, and below the label above it.
-void placeLabels(const std::vector<QLabel*>& labels) {
-    for (QLabel* label : labels) {
-        const pilvo::ControlPlace& place = window_layout::placeOf(label->objectName());
-        const pilvo::LabelRoom& room = window_layout::roomOf(label->objectName());
-        const int left = std::clamp(room.rightmost - label->width(), room.leftmost, place.left);
-        int top = label->wordWrap() ? place.top + (place.height - label->height()) / 2 : place.top;
-        if (!room.above.empty()) {
-            const QLabel* above = labels[pilvo::labelIndex(room.above)];
-            top = std::max(top, above->y() + above->height() + 1);
-        }
-        label->move(left, top);
-    }
-}
-
-// Whether the label's text changed.
-bool showLabel(QLabel* label, const pilvo::LabelModel& model) {
-    const QString text = qs(model.caption);
-    const bool changed = label->text() != text;
-    if (changed) label->setText(text);
-    label->setEnabled(model.enabled);
-    label->setVisible(model.visible);
-    return changed;
-}
-
-// A screen reader reads a list's label and hint on the focus, not the entry it shows: the
-// description starts with the entry.
-void showList(BetList* list, const pilvo::ListModel& model) {
-    QStringList items;
-    for (const std::string& item : model.items) items << qs(item);
-    const QSignalBlocker quiet(list);
-    list->setEntries(items);
-    list->setCurrentIndex(model.selected);
-    list->setAccessibleDescription(list->currentText().simplified() + QLatin1String(". ") + list->toolTip());
-    list->setEnabled(model.enabled);
-    list->setVisible(model.visible);
+// The widget a player's focus lands in stands for its control: a field's edit box for its field.
+QWidget* controlOf(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && !widget->objectName().isEmpty() && pilvo::controlNamed(widget->objectName().toStdString())) return widget;
+    if (widget && qobject_cast<SpinFieldWidget*>(widget->parentWidget())) return widget->parentWidget();
+    return nullptr;
 }
 
 }  // namespace
 
-MainWindow::MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget* parent)
+MainWindow::MainWindow(pilvo::GameDoor& door, Machine& machine, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      door_(door), platform_(platform) {
+      door_(door), machine_(machine) {
     setWindowTitle(QStringLiteral("Pilvo Dice"));
     // One face for the whole window, menu bar and status line included; the labels add its bold.
     setFont(window_layout::windowFont());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(window_layout::kClientWidth, window_layout::kClientHeight);
+    client->setFixedSize(pilvo::kClientWidth, pilvo::kClientHeight);
     QPalette green = client->palette();
-    green.setColor(QPalette::Window, QColor(0, 128, 0));
+    const pilvo::Rgb colour = pilvo::kClientColour;
+    green.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
     client->setPalette(green);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
-    buildLabels(client);
-    buildDice(client);
-    buildBetRows(client);
-    buildButtonAndStatus(client);
-    buildDiceKeys();
+    buildControls(client);
     buildTabOrder();
-    buildLabelBuddies();
     buildMainMenu(*menuBar(), [this](const std::string& item) { play(pilvo::PlayerInput::menu(item)); });
-    const char* const levels[] = {"LittleGame1", "Intermediate1", "BigBucks1"};
-    for (std::size_t i = 0; i < levels_.size(); ++i)
-        levels_[i] = menuBar()->findChild<QAction*>(QLatin1String(levels[i]));
+    std::size_t level = 0;
+    for (const pilvo::Menu& menu : pilvo::kMenus) {
+        for (const pilvo::MenuItem& item : menu.items) {
+            if (item.level) levels_[level++] = menuBar()->findChild<QAction*>(qs(item.name));
+        }
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    qApp->installEventFilter(this);
     refresh();
 }
 
 // A focused field leaves as its window is torn down; by then there is no window to play it on.
 MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
     for (SpinFieldWidget* field : fields_) field->stopSending();
 }
 
-void MainWindow::buildLabels(QWidget* client) {
-    const QFont bold = window_layout::labelFont();
-    for (const std::string_view name : pilvo::kLabels) {
-        auto* label = placed(new QLabel(client), QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
-        label->setFont(bold);
-        label->setTextFormat(Qt::PlainText);
-        labels_.push_back(label);
+// Each control of the game's table at its place, named and with its hint.
+void MainWindow::buildControls(QWidget* client) {
+    labels_.resize(pilvo::kLabels.size());
+    fields_.resize(pilvo::kSpinFields.size());
+    const auto send = [this](const pilvo::PlayerInput& move) { play(move); };
+    for (const pilvo::Control& c : pilvo::kControls) {
+        const QString name = qs(c.name);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+        case pilvo::ControlKind::Label: {
+            auto* label = new QLabel(client);
+            label->setFont(window_layout::labelFont());
+            label->setTextFormat(Qt::PlainText);
+            labels_[pilvo::labelIndex(c.name)] = label;
+            widget = label;
+            break;
+        }
+        case pilvo::ControlKind::Die: {
+            auto* die = new DieWidget(client);
+            const int n = name.back().digitValue();
+            connect(die, &DieWidget::clicked, this, [this, n] { play(pilvo::PlayerInput::die(n)); });
+            dice_[static_cast<std::size_t>(n - 1)] = die;
+            widget = die;
+            break;
+        }
+        case pilvo::ControlKind::List: {
+            auto* list = new BetList(client);
+            const int n = name.back().digitValue();
+            list->setEditable(false);
+            list->setMaxVisibleItems(10);
+            connect(list, &QComboBox::activated, this, [this, n](int index) {
+                if (!drawing_) play(pilvo::PlayerInput::pick(n, index));
+            });
+            lists_[static_cast<std::size_t>(n - 1)] = list;
+            widget = list;
+            break;
+        }
+        case pilvo::ControlKind::Field: {
+            auto* field = new SpinFieldWidget(send, client);
+            for (std::size_t i = 0; i < pilvo::kSpinFields.size(); ++i) {
+                if (pilvo::kSpinFields[i].first == c.name) fields_[i] = field;
+            }
+            widget = field;
+            break;
+        }
+        case pilvo::ControlKind::Button:
+            button_ = new QPushButton(client);
+            button_->setAutoDefault(false);
+            connect(button_, &QPushButton::clicked, this, [this] { play(pilvo::PlayerInput::button()); });
+            widget = button_;
+            break;
+        case pilvo::ControlKind::StatusLine:
+            status_ = new StatusLine(client);
+            widget = status_;
+            break;
+        }
+        widget->setObjectName(name);
+        widget->setGeometry(c.left, c.top, c.width, c.height);
+        if (!c.hint.empty()) {
+            widget->setToolTip(qs(pilvo::tr(c.hint)));
+            widget->setAccessibleName(qs(pilvo::tr(c.hint)));
+        }
+        if (c.tab < 0) widget->setFocusPolicy(Qt::NoFocus);
+    }
+    // Each list and expected value is labelled by the text beside it, for assistive technology.
+    for (const pilvo::Control& c : pilvo::kControls) {
+        if (c.labelledBy.empty()) continue;
+        auto* label = labels_[pilvo::labelIndex(c.labelledBy)];
+        if (c.kind == pilvo::ControlKind::List || c.nameSuffix.empty()) label->setBuddy(control(c.name));
+        if (auto* field = qobject_cast<SpinFieldWidget*>(control(c.name))) field->setLabel(label);
     }
 }
 
-void MainWindow::buildDice(QWidget* client) {
-    for (int n = 1; n <= 3; ++n) {
-        auto* die = placed(new DieWidget(client), QStringLiteral("Dice%1").arg(n));
-        connect(die, &DieWidget::clicked, this, [this, n] { play(pilvo::PlayerInput::die(n)); });
-        dice_[static_cast<std::size_t>(n - 1)] = die;
-    }
-}
-
-void MainWindow::buildBetRows(QWidget* client) {
-    for (int c = 1; c <= 3; ++c) {
-        auto* list = placed(new BetList(client), QStringLiteral("Bet%1").arg(c));
-        list->setEditable(false);
-        list->setMaxVisibleItems(10);
-        // The entry picked is told at once, as the arrow keys pick without opening the list.
-        connect(list, &QComboBox::activated, this, [this, c, list](int index) {
-            play(pilvo::PlayerInput::pick(c, index));
-            status_->announce(list->currentText().simplified());
-        });
-        lists_[static_cast<std::size_t>(c - 1)] = list;
-    }
-    for (const auto& [name, model] : pilvo::kSpinFields) {
-        auto* field = new SpinFieldWidget([this](const pilvo::PlayerInput& move) { play(move); }, client);
-        placed(field, QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
-        field->setHint(field->toolTip());
-        fields_.push_back(field);
-    }
-}
-
-void MainWindow::buildButtonAndStatus(QWidget* client) {
-    button_ = placed(new QPushButton(client), QStringLiteral("Button1"));
-    button_->setAutoDefault(false);
-    button_->installEventFilter(this);
-    connect(button_, &QPushButton::clicked, this, [this] { play(pilvo::PlayerInput::button()); });
-    status_ = placed(new StatusLine(client), QStringLiteral("Stat"));
-}
-
-// While the player chooses the boss, the keys 1, 2 and 3 click the dice, which never take the focus.
-void MainWindow::buildDiceKeys() {
-    for (int n = 1; n <= 3; ++n) {
-        auto* key = new QShortcut(QKeySequence(Qt::Key_0 + n), this);
-        connect(key, &QShortcut::activated, this, [this, n] { dice_[static_cast<std::size_t>(n - 1)]->press(); });
-        diceKeys_[static_cast<std::size_t>(n - 1)] = key;
-    }
-}
-
+// Tab is the game's; the chain is there for what else walks the controls in order.
 void MainWindow::buildTabOrder() {
     QWidget* previous = nullptr;
-    for (const std::string_view name : pilvo::kTabOrder) {
-        QWidget* widget = control(name);
+    for (const int id : pilvo::kTabOrder) {
+        QWidget* widget = control(pilvo::kControls[static_cast<std::size_t>(id)].name);
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
@@ -202,148 +196,147 @@ void MainWindow::buildTabOrder() {
 
 QWidget* MainWindow::control(std::string_view name) const { return centralWidget()->findChild<QWidget*>(qs(name)); }
 
-// Each list and expected-value field is labelled by the text beside it, for assistive technology.
-void MainWindow::buildLabelBuddies() {
-    const std::pair<const char*, const char*> buddies[] = {
-        {"Label1", "Bet1"},   {"Label2", "Bet2"},   {"Label3", "Bet3"},
-        {"Label4", "Value1"}, {"Label6", "Value2"}, {"Label7", "Value3a"},
-    };
-    for (const auto& [label, control] : buddies) {
-        centralWidget()->findChild<QLabel*>(QLatin1String(label))->setBuddy(
-            centralWidget()->findChild<QWidget*>(QLatin1String(control)));
-    }
-    nameFields();
+QWidget* MainWindow::focusTarget(int id) const {
+    return id < 0 ? nullptr : control(pilvo::kControls[static_cast<std::size_t>(id)].name);
 }
 
-// A field is named as the window table says; its hint, a whole sentence, is read after the name
-// as the field's description.
-void MainWindow::nameFields() {
-    const pilvo::SheetView view = pilvo::viewOf(door_.sheet().state());
-    for (const pilvo::FieldName& name : pilvo::kFieldNames) {
-        const std::size_t i = pilvo::labelIndex(name.label);
-        const std::string& caption = view.labels[i].caption;
-        auto* widget = centralWidget()->findChild<SpinFieldWidget*>(qs(name.field));
-        widget->setLabel(labels_[i]);
-        widget->setAccessibleName(qs(caption).trimmed() + qs(pilvo::tr(name.suffix)));
-    }
-}
-
-// The steps of a move, in order: each message over the game as it stood when the message opened,
-// then the game after the move.
 void MainWindow::play(const pilvo::PlayerInput& move) {
-    const pilvo::Outcome outcome = door_.play(move);
-    // A field left as the drawing in progress moves the focus: that drawing shows the result.
-    if (drawing_) {
-        leftWhileDrawing_ = true;
+    // What the window does while it draws is its drawing, not the player's.
+    if (drawing_) return;
+    present(door_.play(move));
+}
+
+// The first step now; a message stays open until the player closes it, which shows the next.
+void MainWindow::present(const pilvo::Outcome& outcome) {
+    if (outcome.help) machine_.showHelp();
+    if (!outcome.openMenu.empty()) openMenu(qs(outcome.openMenu));
+    if (outcome.steps.empty()) return;
+    const pilvo::Step& step = outcome.steps.front();
+    draw(step);
+    if (!step.message.empty()) {
+        machine_.showMessage(qs(step.message), [this] { play(pilvo::PlayerInput::closeMessage()); });
         return;
     }
-    for (const pilvo::Step& step : outcome.steps) {
-        draw(step.view, step.message.empty());
-        if (!step.message.empty()) platform_.ShowMessage(step.message);
-    }
-    if (!outcome.focus.empty()) control(outcome.focus)->setFocus(Qt::OtherFocusReason);
-    if (outcome.quits) platform_.Terminate();
+    if (outcome.quits) machine_.terminate();
 }
 
-void MainWindow::refresh() { draw(door_.view(), true); }
+// Opened by the keyboard, a menu starts on its first item, as its access letter would open it.
+void MainWindow::openMenu(const QString& name) {
+    auto* menu = menuBar()->findChild<QMenu*>(name);
+    if (!menu) return;
+    menuBar()->setActiveAction(menu->menuAction());
+    if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
+}
 
-// Moving the focus off a control that closes makes a field leave, a move of its own; in the view
-// of the game as it stands (not in one of a message, which shows a moment passed) the drawing
-// then shows the game after that move, still telling the round of the view it was given.
-void MainWindow::draw(pilvo::SheetView view, bool standing) {
+void MainWindow::refresh() {
+    pilvo::Step step = door_.shown();
+    step.view.announce.clear();
+    step.view.report.clear();
+    draw(step);
+}
+
+void MainWindow::draw(const pilvo::Step& step) {
     const QScopedValueRollback busy(drawing_, true);
-    parkFocusBeforeClosing(view);
-    if (standing && std::exchange(leftWhileDrawing_, false)) {
-        std::string report = std::move(view.report);
-        view = door_.view();
-        view.report = std::move(report);
-    }
-    bool relabelled = false;
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-        if (!showLabel(labels_[i], view.labels[i])) continue;
-        sizeToText(labels_[i]);
-        relabelled = true;
-    }
-    // A label pushed down by the one above it moves with it, so all are placed again.
-    if (relabelled) placeLabels(labels_);
+    const pilvo::SheetView& view = step.view;
+    // The focus leaves a control before it closes: Qt would hand it on to the next control.
+    drawFocus(view);
+    drawLabels(view);
     for (std::size_t n = 0; n < dice_.size(); ++n) dice_[n]->showModel(view.dice[n]);
-    for (std::size_t c = 0; c < lists_.size(); ++c) showList(lists_[c], view.lists[c]);
+    for (std::size_t c = 0; c < lists_.size(); ++c) lists_[c]->showModel(view.lists[c]);
     for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->show(view.fields[i]);
-    button_->setText(qs(view.button.caption));
+    if (button_->text() != qs(view.button.caption)) button_->setText(qs(view.button.caption));
     button_->setEnabled(view.button.enabled);
-    const QString caption = button_->text();
-    const QString report = qs(view.report);
-    status_->setText(qs(view.status), report);
+    status_->setText(qs(view.status), qs(view.report));
     for (std::size_t i = 0; i < levels_.size(); ++i) {
         levels_[i]->setText(qs(view.levels[i].caption));
         levels_[i]->setChecked(view.levels[i].checked);
     }
-    for (QShortcut* key : diceKeys_) key->setEnabled(view.bossKeys);
-    const bool focusGiven = focusButtonWhenNothingHasFocus(view);
-    tellScreenReaders(report, button_->hasFocus() && (focusGiven || caption != button_->text()));
+    if (view.tooltips != tooltips_) machine_.setTooltipsEnabled(tooltips_ = view.tooltips);
+    drawFocus(view);
+    if (!view.announce.empty()) status_->announce(qs(view.announce));
 }
 
-// The round's report, and the button's caption when the button has the focus with a new caption
-// or has just been given it, told once in one message: a screen reader speaks neither the status
-// line's name nor the new caption of a button it already stands on, and a second message would
-// cut the first one short.
-void MainWindow::tellScreenReaders(const QString& report, bool captionChanged) {
-    QStringList told;
-    if (!report.isEmpty()) told << report;
-    if (captionChanged) {
-        // TRANSLATORS: told by a screen reader when the focused button changes its caption.
-        const std::string caption = QString(button_->text()).remove(u'&').toStdString();
-        told << qs(pilvo::fill(pilvo::tr("{caption} button."), {{"caption", caption}}));
+// The labels' texts, fitted into their rooms when one of them changed.
+void MainWindow::drawLabels(const pilvo::SheetView& view) {
+    bool relabelled = false;
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        relabelled |= labels_[i]->property("caption").toString() != qs(view.labels[i].caption);
+        labels_[i]->setEnabled(view.labels[i].enabled);
+        labels_[i]->setVisible(view.labels[i].visible);
     }
-    if (!told.isEmpty()) status_->announce(told.join(u' '));
+    if (!relabelled) return;
+    const QtMeasure measure(window_layout::labelFont(), QtMeasure::As::Label);
+    const auto fits = pilvo::fitLabels(view.labels, measure, QFontMetrics(window_layout::labelFont()).height());
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        QLabel* label = labels_[i];
+        label->setProperty("caption", qs(view.labels[i].caption));
+        label->setText(qs(fits[i].text));
+        label->setGeometry(fits[i].left, fits[i].top, fits[i].width, fits[i].height);
+    }
 }
 
-// A keyboard player is never left without a control to press: once the button opens again (after
-// a boss is chosen, by either side) and no open control has the focus, the button takes it.
-// Returns whether it did.
-bool MainWindow::focusButtonWhenNothingHasFocus(const pilvo::SheetView& view) {
-    const QWidget* focused = focusWidget();
-    const bool open = focused && focused->isEnabled() && focused->isVisibleTo(this);
-    if (view.focusRefuge.empty() || open) return false;
-    control(view.focusRefuge)->setFocus(Qt::OtherFocusReason);
+// The focus where the view puts it, or on no control; a control that is not open yet takes it
+// once it is, and until then nothing has it. The window keeps its focus while a message or another
+// window is in front.
+void MainWindow::drawFocus(const pilvo::SheetView& view) {
+    QWidget* target = focusTarget(view.focus);
+    QWidget* held = focusWidget();
+    if (controlOf(held) == target && (target || !held)) return;
+    if (target && target->isEnabled() && target->isVisibleTo(this)) {
+        target->setFocus(Qt::OtherFocusReason);
+    } else if (held) {
+        held->clearFocus();
+    }
+}
+
+bool MainWindow::isOurs(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return false;
+    // An event passed on to a parent is the same event: it is taken where it was first sent.
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? widget == focused : widget == this;
+}
+
+// Every key pressed in the window goes to the game, which says whether the focused control's own
+// handling has it.
+bool MainWindow::keyPressed(QObject* watched, QKeyEvent* event) {
+    if (!isOurs(watched) || drawing_) return false;
+    const pilvo::Key key = keyOf(*event);
+    if (key.name.empty()) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Taken here, the key comes as a key press rather than as a shortcut of the menu bar's.
+        if (door_.keyUse(key) == pilvo::KeyDoes::Pass) return false;
+        event->accept();
+        return true;
+    }
+    const pilvo::Outcome outcome = door_.play(pilvo::PlayerInput::press(key));
+    if (outcome.key == pilvo::KeyDoes::Pass) return false;
+    if (outcome.key == pilvo::KeyDoes::Refuse) QApplication::beep();
+    present(outcome);
     return true;
 }
 
-// Enter and Return press the focused button, as Space does.
+// A click that gives a control the focus is the player's move; the window's own focus changes, a
+// window coming back to the front and a menu closing are not.
+void MainWindow::focusEntered(QObject* watched, Qt::FocusReason reason) {
+    if (drawing_ || reason != Qt::MouseFocusReason) return;
+    QWidget* widget = controlOf(watched);
+    if (!widget || widget->window() != this) return;
+    if (focusTarget(door_.view().focus) == widget) return;
+    play(pilvo::PlayerInput::focus(widget->objectName().toStdString()));
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == button_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && key->modifiers() == Qt::NoModifier) {
-            if (!key->isAutoRepeat()) button_->click();
-            return true;
-        }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        if (keyPressed(watched, static_cast<QKeyEvent*>(event))) return true;
+        break;
+    case QEvent::FocusIn: focusEntered(watched, static_cast<QFocusEvent*>(event)->reason()); break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// Qt hands the focus on when its control is disabled or hidden, which could enter an amount field
-// and raise its focus event, a rule the player never asked for. Instead the focus goes where the
-// view says.
-void MainWindow::parkFocusBeforeClosing(const pilvo::SheetView& view) {
-    QWidget* focused = QApplication::focusWidget();
-    while (focused && focused->parentWidget() != centralWidget()) focused = focused->parentWidget();
-    if (!focused || staysOpen(focused, view)) return;
-    if (view.focusRefuge.empty())
-        QApplication::focusWidget()->clearFocus();
-    else
-        control(view.focusRefuge)->setFocus(Qt::OtherFocusReason);
-}
-
-bool MainWindow::staysOpen(QWidget* control, const pilvo::SheetView& view) const {
-    if (control == button_) return view.button.enabled;
-    for (std::size_t c = 0; c < lists_.size(); ++c) {
-        if (control == lists_[c]) return view.lists[c].enabled && view.lists[c].visible;
-    }
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (control == fields_[i]) return view.fields[i].enabled && view.fields[i].visible;
-    }
-    return true;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -1,12 +1,12 @@
-// The game window: draws the game's view and turns the player's input into moves through the
-// game's door, showing the steps that follow each.
+// The game window: draws the steps of the game's door and turns the player's clicks, picks, keys
+// and menu commands into moves. Where the focus is, what a key does and what a screen reader is
+// told all come from the door; the window only puts them on the screen.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "game_door.h"
@@ -14,24 +14,25 @@
 class BetList;
 class DieWidget;
 class QAction;
-class QComboBox;
 class QIcon;
 class QLabel;
 class QPushButton;
-class QShortcut;
+class Machine;
 class SpinFieldWidget;
 class StatusLine;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The platform shows the messages of the steps and ends the program.
-    MainWindow(pilvo::GameDoor& door, pilvo::Platform& platform, QWidget* parent = nullptr);
+    // The machine shows the messages, the help and the tooltips, and ends the program.
+    MainWindow(pilvo::GameDoor& door, Machine& machine, QWidget* parent = nullptr);
     ~MainWindow() override;
-    // Shows the game as it stands.
+    // Shows the game's step as it stands.
     void refresh();
     // Loads the window's icon only once its first frame is painted, rather than when it is shown.
     void setIconAfterFirstFrame(std::function<QIcon()> load);
+    // A move of the player's, as the controls send it.
+    void play(const pilvo::PlayerInput& move);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,35 +40,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildLabels(QWidget* client);
-    void buildDice(QWidget* client);
-    void buildBetRows(QWidget* client);
-    void buildButtonAndStatus(QWidget* client);
-    void buildDiceKeys();
+    void buildControls(QWidget* client);
     void buildTabOrder();
     QWidget* control(std::string_view name) const;
-    void buildLabelBuddies();
-    void nameFields();
+    QWidget* focusTarget(int control) const;
     void centreOnScreen();
     void showIcon(const QIcon& installed);
-    void play(const pilvo::PlayerInput& move);
-    void draw(pilvo::SheetView view, bool standing);
-    void parkFocusBeforeClosing(const pilvo::SheetView& view);
-    bool focusButtonWhenNothingHasFocus(const pilvo::SheetView& view);
-    void tellScreenReaders(const QString& report, bool captionChanged);
-    bool staysOpen(QWidget* control, const pilvo::SheetView& view) const;
+    void present(const pilvo::Outcome& outcome);
+    void openMenu(const QString& name);
+    void draw(const pilvo::Step& step);
+    void drawLabels(const pilvo::SheetView& view);
+    void drawFocus(const pilvo::SheetView& view);
+    bool keyPressed(QObject* watched, QKeyEvent* event);
+    bool isOurs(QObject* watched) const;
+    void focusEntered(QObject* watched, Qt::FocusReason reason);
 
     pilvo::GameDoor& door_;
-    pilvo::Platform& platform_;
+    Machine& machine_;
     bool shown_ = false;
     bool drawing_ = false;
-    bool leftWhileDrawing_ = false;
+    bool tooltips_ = true;
     std::function<QIcon()> iconAfterFirstFrame_;
     std::vector<QLabel*> labels_;
     std::array<DieWidget*, 3> dice_{};
     std::array<BetList*, 3> lists_{};
     std::vector<SpinFieldWidget*> fields_;
-    std::array<QShortcut*, 3> diceKeys_{};
     std::array<QAction*, 3> levels_{};
     QPushButton* button_ = nullptr;
     StatusLine* status_ = nullptr;

@@ -91,25 +91,31 @@ QtPlatform::~QtPlatform() = default;
 
 int QtPlatform::Random(int n) { return random_.Random(n); }
 
-void QtPlatform::ShowMessage(const std::string& text) {
+void QtPlatform::showMessage(const QString& text, std::function<void()> closed) {
     // With no window manager nothing hands the keyboard back to the window the box came from.
     const QPointer<QWidget> from = QApplication::activeWindow();
-    GameMessageBox box(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.exec();
-    if (from) from->activateWindow();
+    auto* box = new GameMessageBox(text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box, [from, closed = std::move(closed)] {
+        if (from) from->activateWindow();
+        if (closed) closed();
+    });
+    box->show();
 }
 
-void QtPlatform::SetTooltipsEnabled(bool on) {
+void QtPlatform::setTooltipsEnabled(bool on) {
     tooltipSwitch_->enabled = on;
     if (!on) QToolTip::hideText();
 }
 
-void QtPlatform::ShowHelp() {
+void QtPlatform::showHelp() {
     if (!helpViewer_) {
         auto viewer = std::make_unique<HelpViewer>();
         if (!viewer->load(helpFile_, helpLanguage_)) {
-            ShowMessage(pilvo::fill(pilvo::tr("The help file {file} could not be found."),
-                                    {{"file", QDir::toNativeSeparators(helpFile_).toStdString()}}));
+            showMessage(window_layout::qs(pilvo::fill(pilvo::tr("The help file {file} could not be found."),
+                                                      {{"file", QDir::toNativeSeparators(helpFile_).toStdString()}})),
+                        {});
             return;
         }
         helpViewer_ = std::move(viewer);
@@ -117,4 +123,4 @@ void QtPlatform::ShowHelp() {
     helpViewer_->present();
 }
 
-void QtPlatform::Terminate() { QCoreApplication::quit(); }
+void QtPlatform::terminate() { QCoreApplication::quit(); }

@@ -1,10 +1,13 @@
-// The machine's services for the rules: chance, modal messages, tooltips, help and quitting.
+// The machine's services: chance for the game, and for the window the message boxes, the switch
+// for every tooltip, the help window and quitting.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "machine.h"
 #include "platform.h"
 #include "random_source.h"
 
@@ -12,7 +15,7 @@ class HelpViewer;
 class TooltipSwitch;
 
 // Needs the application object, on which it watches for tooltips.
-class QtPlatform : public pilvo::Platform {
+class QtPlatform : public pilvo::Services, public Machine {
 public:
     // helpFile is the help's contents file; it is not read until the player asks for help. Its
     // topics are read in helpLanguage's folder beside it where they are translated.
@@ -22,10 +25,12 @@ public:
     QtPlatform& operator=(const QtPlatform&) = delete;
 
     int Random(int n) override;
-    void ShowMessage(const std::string& text) override;
-    void SetTooltipsEnabled(bool on) override;
-    void ShowHelp() override;
-    void Terminate() override;
+    // Shows a message in a modal box of the game's and returns at once; closed runs once the
+    // player has closed the box.
+    void showMessage(const QString& text, std::function<void()> closed) override;
+    void setTooltipsEnabled(bool on) override;
+    void showHelp() override;
+    void terminate() override;
 
 private:
     pilvo::RandomSource random_;

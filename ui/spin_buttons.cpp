@@ -9,12 +9,12 @@
 #include <utility>
 
 #include "shared_palette.h"
+#include "window_table.h"
 
 namespace {
 
-// As a push button repeats while held: first after 300 ms, then every 100 ms.
-constexpr int kRepeatDelayMs = 300;
-constexpr int kRepeatIntervalMs = 100;
+using pilvo::kRepeatDelayMs;
+using pilvo::kRepeatIntervalMs;
 
 // The colours a tool button inside the field would take: its class's, with the field's window
 // colour.

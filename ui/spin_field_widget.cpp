@@ -1,5 +1,6 @@
-// Typing reaches the game unclamped; leaving the field, stepping and the buttons go through the
-// field's own rules in the game, so the widget holds no number of its own.
+// What is typed, the selection and the steps go to the game as moves; what the field shows comes
+// back from it, so the widget holds no number, text or focus rule of its own. Keys reach the game
+// through the window.
 #include "spin_field_widget.h"
 
 #include <QAccessible>
@@ -9,37 +10,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QValidator>
+#include <QScopedValueRollback>
 
 #include "spin_field_accessible.h"
 
-namespace {
 
-// A window losing activation or a menu opening does not take the field's focus away for good:
-// the field neither leaves nor is entered again.
-bool isPassingFocusChange(const QFocusEvent* event) {
-    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-}
-
-bool isKeyboardFocus(const QFocusEvent* event) {
-    return event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
-           event->reason() == Qt::ShortcutFocusReason;
-}
-
-// What pasted text may hold: digits, signs and blanks. Anything else refuses the whole paste.
-class AmountCharacters : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        for (const QChar ch : input) {
-            const bool allowed = (ch >= u'0' && ch <= u'9') || ch == u'+' || ch == u'-' || ch == u' ';
-            if (!allowed) return Invalid;
-        }
-        return Acceptable;
-    }
-};
-
-}  // namespace
 
 SpinFieldWidget::SpinFieldWidget(Send sendMove, QWidget* parent)
     : QFrame(parent), send_(std::move(sendMove)), edit_(newEditor()), buttons_(*this, [this](bool up) { step(up); }) {
@@ -55,17 +30,38 @@ SpinFieldWidget::SpinFieldWidget(Send sendMove, QWidget* parent)
     // The button under the mouse is drawn lit.
     setAttribute(Qt::WA_Hover);
     edit_->setFrame(false);
-    // Pasted text obeys the same characters as typed text.
-    edit_->setValidator(new AmountCharacters(edit_));
+    // The game takes no more; typing stops there rather than being undone.
+    edit_->setMaxLength(static_cast<int>(pilvo::SpinField::kLongestText));
     // Dropped text would change the field without the focus or the typing rules: drops are refused.
     edit_->setAcceptDrops(false);
     edit_->installEventFilter(this);
-    connect(edit_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { send(pilvo::PlayerInput::Kind::Edit, text.toStdString()); });
+    connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const auto [anchor, caret] = selection();
+        if (send_) send_(pilvo::PlayerInput::edit(objectName().toStdString(), text.toStdString(), anchor, caret));
+    });
+    connect(edit_, &QLineEdit::cursorPositionChanged, this, &SpinFieldWidget::sendSelection);
+    connect(edit_, &QLineEdit::selectionChanged, this, &SpinFieldWidget::sendSelection);
 }
 
 void SpinFieldWidget::send(pilvo::PlayerInput::Kind kind, std::string text) {
     if (send_) send_(pilvo::PlayerInput::field(kind, objectName().toStdString(), std::move(text)));
+}
+
+std::pair<std::size_t, std::size_t> SpinFieldWidget::selection() const {
+    const auto caret = static_cast<std::size_t>(edit_->cursorPosition());
+    if (!edit_->hasSelectedText()) return {caret, caret};
+    const auto start = static_cast<std::size_t>(edit_->selectionStart());
+    const auto end = start + static_cast<std::size_t>(edit_->selectionLength());
+    return {caret == start ? end : start, caret};
+}
+
+// The player moving the caret or the selection in the field that has the focus; what the field's
+// own drawing moves is not the player's.
+void SpinFieldWidget::sendSelection() {
+    if (drawing_ || !edit_->hasFocus() || !send_) return;
+    const auto [anchor, caret] = selection();
+    if (anchor == shown_.anchor && caret == shown_.caret) return;
+    send_(pilvo::PlayerInput::select(objectName().toStdString(), anchor, caret));
 }
 
 // The edit box's accessible interface may be asked for while it is built.
@@ -75,10 +71,22 @@ QLineEdit* SpinFieldWidget::newEditor() {
 }
 
 void SpinFieldWidget::show(const pilvo::FieldView& view) {
+    const QScopedValueRollback busy(drawing_, true);
     shown_ = view;
+    const QString name = QString::fromStdString(view.name), description = QString::fromStdString(view.description);
+    if (accessibleName() != name) setAccessibleName(name);
+    if (accessibleDescription() != description) setAccessibleDescription(description);
     const QString text = QString::fromStdString(view.text);
-    if (edit_->text() != text) {
-        edit_->setText(text);
+    const bool retyped = edit_->text() != text;
+    if (retyped) edit_->setText(text);
+    if (selection() != std::pair{view.anchor, view.caret}) {
+        const int anchor = static_cast<int>(view.anchor), caret = static_cast<int>(view.caret);
+        if (anchor == caret)
+            edit_->setCursorPosition(caret);
+        else
+            edit_->setSelection(anchor, caret - anchor);
+    }
+    if (retyped) {
         QAccessibleValueChangeEvent event(this, qlonglong(view.value));
         QAccessible::updateAccessibility(&event);
         // A screen reader follows the focus, which lands in the edit box: there it stands for the
@@ -90,11 +98,6 @@ void SpinFieldWidget::show(const pilvo::FieldView& view) {
     }
     setEnabled(view.enabled);
     setVisible(view.visible);
-}
-
-void SpinFieldWidget::setHint(const QString& hint) {
-    setToolTip(hint);
-    setAccessibleDescription(hint);
 }
 
 QString SpinFieldWidget::text() const { return edit_->text(); }
@@ -110,13 +113,8 @@ void SpinFieldWidget::setValue(std::int64_t value) {
 bool SpinFieldWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_) {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return keyPressed(static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
-            focusEntered(static_cast<QFocusEvent*>(event));
-            break;
-        case QEvent::FocusOut:
-            focusLeft(static_cast<QFocusEvent*>(event));
+            tellFocus();
             break;
         case QEvent::MouseButtonRelease:
             buttons_.light(buttons_.at(edit_->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint())));
@@ -133,30 +131,6 @@ bool SpinFieldWidget::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-// Returns true when the key was used up here: a step, or a refused character.
-bool SpinFieldWidget::keyPressed(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        step(event->key() == Qt::Key_Up);
-        return true;
-    }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    for (const QChar ch : event->text()) {
-        if (!pilvo::SpinField::acceptsTyped(ch.unicode())) {
-            QApplication::beep();
-            return true;
-        }
-    }
-    return false;
-}
-
-void SpinFieldWidget::focusEntered(QFocusEvent* event) {
-    tellFocus();
-    if (isPassingFocusChange(event)) return;
-    send(pilvo::PlayerInput::Kind::FocusIn);
-    // The editor's own focus handling comes after this and keeps a selection made here.
-    if (isKeyboardFocus(event)) edit_->selectAll();
-}
-
 // Qt tells assistive technology of the focus in the edit box, which is no object of the window
 // (it has no place among the window's children) and which screen readers pass over; the field
 // tells it as its own, once Qt has told its own.
@@ -169,11 +143,6 @@ void SpinFieldWidget::tellFocus() {
             QAccessible::updateAccessibility(&focus);
         },
         Qt::QueuedConnection);
-}
-
-void SpinFieldWidget::focusLeft(QFocusEvent* event) {
-    if (isPassingFocusChange(event)) return;
-    send(pilvo::PlayerInput::Kind::FocusOut);
 }
 
 // The edit box's white runs under the buttons, inside one thin border around the whole field.

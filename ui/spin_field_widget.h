@@ -21,13 +21,12 @@ public:
     using Send = std::function<void(const pilvo::PlayerInput&)>;
     explicit SpinFieldWidget(Send sendMove, QWidget* parent = nullptr);
 
-    // Shows the field's text, enabled state and visibility, and keeps its value and bounds.
+    // Shows the field's text, selection, enabled state, visibility and what assistive technology
+    // reads of it, and keeps its value and bounds.
     void show(const pilvo::FieldView& view);
     // From now on what the player does in the field goes nowhere.
     void stopSending() { send_ = nullptr; }
     const pilvo::FieldView& shown() const { return shown_; }
-    // Gives the hint as tooltip and as the description assistive technology reads for the field.
-    void setHint(const QString& hint);
     // The text beside the field that assistive technology names as its label.
     void setLabel(QLabel* label) { label_ = label; }
     QLabel* label() const { return label_; }
@@ -53,13 +52,14 @@ protected:
 
 private:
     QLineEdit* newEditor();
-    bool keyPressed(QKeyEvent* event);
-    void focusEntered(QFocusEvent* event);
-    void focusLeft(QFocusEvent* event);
     void tellFocus();
     void send(pilvo::PlayerInput::Kind kind, std::string text = {});
+    // The editor's selection from its anchor to its caret.
+    std::pair<std::size_t, std::size_t> selection() const;
+    void sendSelection();
 
     Send send_;
+    bool drawing_ = false;
     pilvo::FieldView shown_;
     QLineEdit* edit_;
     QLabel* label_ = nullptr;

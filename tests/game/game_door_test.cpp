@@ -133,8 +133,8 @@ TEST_F(Door, AMoveNamingNothingChangesNothing) {
     const std::uint64_t generation = door.generation();
     const Outcome refused = door.play(PlayerInput::die(4));
     EXPECT_FALSE(refused.accepted);
-    ASSERT_EQ(refused.steps.size(), 1U);
-    EXPECT_EQ(refused.steps[0], before);
+    EXPECT_TRUE(refused.steps.empty());
+    EXPECT_EQ(door.shown(), before);
     EXPECT_EQ(door.generation(), generation);
 }
 
@@ -306,6 +306,7 @@ TEST_F(Door, ASavedGameKeepsItsOpenMessages) {
     ASSERT_TRUE(loaded.load(door.save()));
     ASSERT_TRUE(loaded.messageOpen());
     Step shown = door.shown();
+    shown.view.report.clear();
     shown.view.announce.clear();
     EXPECT_EQ(loaded.shown(), shown) << "told as nothing new";
     EXPECT_EQ(loaded.play(PlayerInput::closeMessage()).steps, door.play(PlayerInput::closeMessage()).steps);

@@ -69,6 +69,12 @@ public:
         return *this;
     }
 
+    // The money labels show the money as it stands, as after a report.
+    StateBuilder& reported() {
+        s_.shown = MoneyLabels{s_.bank, s_.previousRound, s_.currentRound, s_.roundNo + 1};
+        return *this;
+    }
+
     GameState build() const { return s_; }
     void applyTo(Tsheet& sheet) const { sheet.resume(s_); }
 

@@ -16,8 +16,14 @@ QImage picture(DieWidget& die, const pilvo::DieModel& model, qreal scale = 1) {
     return image;
 }
 
+// A die of the game's view, with the description the game gives it.
 pilvo::DieModel model(int face, bool boss = false, bool enabled = true) {
-    return {face, boss ? pilvo::kBlue : pilvo::kGreen, enabled};
+    pilvo::DieModel die;
+    die.face = face;
+    die.colour = boss ? pilvo::kBlue : pilvo::kGreen;
+    die.enabled = enabled;
+    die.description = "Face " + std::to_string(face) + (boss ? ", boss" : "");
+    return die;
 }
 
 }  // namespace

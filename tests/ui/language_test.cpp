@@ -70,7 +70,7 @@ void LanguageTest::playsARoundInGerman() {
     QTest::mouseClick(button, Qt::LeftButton);
     auto* status = w.control<StatusLine>("Stat");
     QCOMPARE(status->text(), german("Click one of the dice to make it the boss"));
-    QTest::keyClick(&w.window, Qt::Key_3);
+    ShownWindow::press(Qt::Key_3);
     QCOMPARE(status->text(), german("Boss 5 will reduce your gain or loss by a quarter.") + "  " + german("Press OK"));
     QCOMPARE(button->text(), german("Ok"));
     QTest::mouseClick(button, Qt::LeftButton);

@@ -136,7 +136,7 @@ void MenuTest::levelCommands() {
 void MenuTest::newKeepsTheLevel() {
     ShownWindow w;
     item(w, "BigBucks1")->trigger();
-    pilvo::testing::from(w.sheet).money(10000, 5).applyTo(w.sheet);
+    w.resume(pilvo::testing::from(w.state()).money(10000, 5));
     item(w, "New1")->trigger();
     QCOMPARE(w.control<QLabel>("lbank")->text(), QStringLiteral("Bank: $1000500"));
     QCOMPARE(items(w.window.findChild<QMenu*>("Game1")).filter(" *"),
@@ -166,9 +166,8 @@ void MenuTest::lateAltAfterAccessLetterLeavesTheMenuBar() {
         QTest::keyClick(w.control("Bet1"), Qt::Key_T, Qt::AltModifier);
     else
         QTest::keyClick(w.control("Bet1"), Qt::Key_Alt);
-    // The button presses itself a moment after its access letter, as a click would.
-    if (accessLetter) QTRY_VERIFY(w.sheet.state().thrown());
     held.release();
+    if (accessLetter) QTRY_VERIFY(w.state().thrown());
     QCOMPARE(w.window.menuBar()->hasFocus(), menuBarFocused);
     QCOMPARE(w.window.menuBar()->activeAction() != nullptr, menuBarFocused);
 }
@@ -177,7 +176,7 @@ void MenuTest::quoteTellsTheMood() {
     ShownWindow w;
     w.platform.queue({4});
     item(w, "Quote1")->trigger();
-    QCOMPARE(w.platform.messages, std::vector<std::string>{"Don't work hard, work smart. #0"});
+    QCOMPARE(w.machine.messages, std::vector<std::string>{"Don't work hard, work smart. #0"});
 }
 
 void MenuTest::exitEndsTheProgram_data() {
@@ -193,14 +192,14 @@ void MenuTest::exitEndsTheProgram() {
     ShownWindow w;
     w.platform.queue({draw});
     item(w, "Exit1")->trigger();
-    QVERIFY(w.platform.terminated);
-    QCOMPARE(int(w.platform.messages.size()), messages);
+    QVERIFY(w.machine.terminated);
+    QCOMPARE(int(w.machine.messages.size()), messages);
 }
 
 void MenuTest::closingTheWindowSaysNothing() {
     ShownWindow w;
     QVERIFY(w.window.close());
-    QVERIFY(w.platform.messages.empty());
+    QVERIFY(w.machine.messages.empty());
     QVERIFY(w.platform.asked.empty());
 }
 

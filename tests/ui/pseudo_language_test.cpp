@@ -27,8 +27,9 @@ QStringList textsCut(const ShownWindow& w) {
     for (QLabel* label : client->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
         const QFontMetrics metrics = label->fontMetrics();
-        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : metrics.horizontalAdvance(label->text()) <= label->width();
+        const QStringList lines = label->text().split('\n');
+        bool fits = metrics.height() * lines.size() <= label->height();
+        for (const QString& line : lines) fits = fits && metrics.horizontalAdvance(line) <= label->width();
         if (!fits || !client->rect().contains(label->geometry())) cut << label->objectName() + ": " + label->text();
         for (QWidget* other : controls) {
             if (other != label && other->isVisible() && other->geometry().intersects(label->geometry()))
@@ -80,7 +81,7 @@ void PseudoLanguageTest::everyTextShowsWhole() {
     for (int boss = 1; boss <= 6; ++boss) {
         pilvo::testing::queueFaces(w.platform, {boss, boss == 1 ? 2 : 1, boss == 1 ? 3 : 2});
         QTest::mouseClick(w.control<QPushButton>("Button1"), Qt::LeftButton);
-        QTest::keyClick(&w.window, Qt::Key_1);
+        ShownWindow::press(Qt::Key_1);
         QVERIFY2(textsCut(w).isEmpty(), qPrintable(QStringLiteral("boss %1: ").arg(boss) + textsCut(w).join(" | ")));
         QTest::mouseClick(w.control<QPushButton>("Button1"), Qt::LeftButton);
     }

@@ -53,25 +53,18 @@ SeenBox inspect(QMessageBox& box) {
     return seen;
 }
 
-// Shows a message through the platform, looks at the box and presses key on it. Returns what was
-// seen; *closedByKey is false when the key left the box open and a guard had to close it.
+// Shows a message through the platform, which returns at once, looks at the box and presses key
+// on it. Returns what was seen; *closedByKey is false when the key left the box open.
 SeenBox showAndPress(QtPlatform& platform, const std::string& text, Qt::Key key, bool* closedByKey) {
+    bool closed = false;
+    platform.showMessage(QString::fromStdString(text), [&closed] { closed = true; });
     SeenBox seen;
-    *closedByKey = true;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = inspect(*box);
-            QTest::keyClick(box, key);
-        }
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        *closedByKey = false;
-        if (QWidget* box = QApplication::activeModalWidget()) box->close();
-    });
-    guard.start(3000);
-    platform.ShowMessage(text);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !QTest::qWaitForWindowExposed(box)) return seen;
+    seen = inspect(*box);
+    QTest::keyClick(box, key);
+    *closedByKey = QTest::qWaitFor([&closed] { return closed; }, 3000);
+    if (!*closedByKey) box->close();
     return seen;
 }
 
@@ -101,7 +94,7 @@ private slots:
     void messageBoxLooksAsTheGameWants() {
         QtPlatform platform(1);
         bool closed = false;
-        const SeenBox seen = showAndPress(platform, "You lost! Try Again.\r\nSecond line", Qt::Key_Return, &closed);
+        const SeenBox seen = showAndPress(platform, "You lost! Try Again.\nSecond line", Qt::Key_Return, &closed);
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QString("Pilvo Dice"));
         QCOMPARE(seen.text, QString("You lost! Try Again.\nSecond line"));
@@ -169,7 +162,7 @@ private slots:
         QFETCH(QList<bool>, switches);
         QFETCH(int, received);
         QtPlatform platform(1);
-        for (bool on : switches) platform.SetTooltipsEnabled(on);
+        for (bool on : switches) platform.setTooltipsEnabled(on);
         TooltipCounter widget;
         QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
         QApplication::sendEvent(&widget, &tip);
@@ -178,28 +171,24 @@ private slots:
 
     void missingHelpFileGivesAMessageAndNoViewer() {
         QtPlatform platform(1, "/nowhere/pilvo-dice/help/contents.txt");
-        QString text;
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                box->close();
-            }
-        });
-        platform.ShowHelp();
-        QCOMPARE(text, QString("The help file /nowhere/pilvo-dice/help/contents.txt could not be found."));
+        platform.showHelp();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString("The help file /nowhere/pilvo-dice/help/contents.txt could not be found."));
+        box->close();
         QCOMPARE(openedViewer(), nullptr);
     }
 
     void helpOpensOneViewerOnlyWhenAsked() {
         QtPlatform platform(1, PILVO_HELP_FILE);
         QCOMPARE(openedViewer(), nullptr);
-        platform.ShowHelp();
+        platform.showHelp();
         HelpViewer* viewer = openedViewer();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY(viewer->topicCount() > 0);
         viewer->close();
-        platform.ShowHelp();
+        platform.showHelp();
         QCOMPARE(openedViewer(), viewer);
         QVERIFY(viewer->isVisible());
     }
@@ -214,7 +203,7 @@ private slots:
     // Last: it ends the application's event loop.
     void terminateEndsTheEventLoop() {
         QtPlatform platform(1);
-        QTimer::singleShot(0, [&] { platform.Terminate(); });
+        QTimer::singleShot(0, [&] { platform.terminate(); });
         QTimer::singleShot(3000, [] { QCoreApplication::exit(99); });
         QCOMPARE(QApplication::exec(), 0);
     }

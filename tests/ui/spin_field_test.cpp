@@ -63,9 +63,9 @@ void SpinFieldTest::typedAmountIsBoundOnLeaving() {
     QFETCH(QString, afterLeaving);
     QFETCH(qint64, reads);
     ShownWindow w;
-    QCOMPARE(w.sheet.state().currentRound, 1990);
+    QCOMPARE(w.state().currentRound, 1990);
     auto* field = w.control<SpinFieldWidget>("BetAmt1");
-    w.control("Button1")->setFocus(Qt::OtherFocusReason);
+    w.focusOn("Button1");
     ShownWindow::tab();
     QVERIFY(field->hasFocus());
     QTest::keyClick(field->editor(), Qt::Key_Backspace);  // the whole text was selected
@@ -123,11 +123,10 @@ void SpinFieldTest::buttonsStepWithoutTakingFocus() {
     ShownWindow w;
     auto* field = w.control<SpinFieldWidget>("BetAmt2");
     if (entered) {
-        field->setFocus(Qt::TabFocusReason);
-        w.control("Bet1")->setFocus(Qt::TabFocusReason);
+        w.focusOn("BetAmt2", true);
+        w.focusOn("Bet1", true);
     }
-    pilvo::testing::enter(w.sheet, [start](pilvo::BetEntry& e) { e.BetAmt2.setValue(start); });
-    w.window.refresh();
+    w.enter([start](pilvo::BetEntry& e) { e.BetAmt2.setValue(start); });
     QVERIFY(w.control("Bet1")->hasFocus());
     QStringList shown;
     for (int i = 0; i < steps.size(); ++i) {
@@ -203,7 +202,7 @@ void SpinFieldTest::arrowKeysStep() {
     ShownWindow w;
     QTest::keyClick(w.control("Bet1"), Qt::Key_End);  // kind 9 opens Value1
     auto* field = w.control<SpinFieldWidget>(name);
-    field->setFocus(Qt::TabFocusReason);
+    w.focusOn(qPrintable(name), true);
     QTest::keyClick(field->editor(), static_cast<Qt::Key>(key));
     QCOMPARE(field->text(), text);
 }
@@ -236,7 +235,7 @@ void SpinFieldTest::keyboardFocusSelectsAll() {
 void SpinFieldTest::menuDoesNotLeaveTheField() {
     ShownWindow w;
     auto* field = w.control<SpinFieldWidget>("BetAmt1");
-    field->setFocus(Qt::TabFocusReason);
+    w.focusOn("BetAmt1", true);
     QTest::keyClicks(field->editor(), "5000");
     QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(field->editor(), &out);

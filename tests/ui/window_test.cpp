@@ -129,9 +129,7 @@ void WindowTest::labelsSizeToTheirText() {
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
     }
     // A longer text after a win of the bank still fits.
-    pilvo::testing::from(w.sheet).money(0, 123456789).applyTo(w.sheet);
-    w.sheet.ReportStatus();
-    w.window.refresh();
+    w.resume(pilvo::testing::from(w.state()).money(0, 123456789).reported());
     QLabel* bank = w.control<QLabel>("lbank");
     QCOMPARE(bank->text(), QStringLiteral("Bank: $123456789"));
     QCOMPARE(bank->size(), bank->sizeHint());
@@ -216,7 +214,7 @@ void WindowTest::kindNineWaitsForAPickAfterPlayerRound() {
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
     QTest::mouseClick(w.control("Dice1"), Qt::LeftButton);
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
-    QCOMPARE(w.sheet.state().roundNo, 1);
+    QCOMPARE(w.state().roundNo, 1);
     QWidget* value = w.control("Value1");
     QVERIFY(value->isVisible() && !value->isEnabled());
     bets->showPopup();
@@ -230,14 +228,14 @@ void WindowTest::kindNineWaitsForAPickAfterPlayerRound() {
 
 void WindowTest::keyboardThrowCommitsPendingEdit() {
     ShownWindow w;
-    w.control("Button1")->setFocus(Qt::OtherFocusReason);
+    w.focusOn("Button1");
     ShownWindow::tab();
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("BetAmt1"));
     QTest::keyClicks(QApplication::focusWidget(), "5000");
     QCOMPARE(w.entry().BetAmt1.text(), std::string("5000"));
     pilvo::testing::queueFaces(w.platform, {2, 3, 4});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(w.sheet.state().thrown());
+    QTRY_VERIFY(w.state().thrown());
     // The edit was committed against the money left (1990 - 10 - 10) before the throw.
     QCOMPARE(w.entry().BetAmt1.text(), std::string("1970"));
     QCOMPARE(w.control<SpinFieldWidget>("BetAmt1")->text(), QStringLiteral("1970"));
@@ -249,9 +247,9 @@ void WindowTest::numberKeysChooseTheBoss() {
     pilvo::testing::queueFaces(w.platform, {2, 3, 4});
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
     QCOMPARE(w.control<StatusLine>("Stat")->text(), QString::fromLatin1(pilvo::kChooseBoss));
-    QTest::keyClick(&w.window, Qt::Key_2);
+    ShownWindow::press(Qt::Key_2);
     QVERIFY(w.view().dice[1].isBoss());
-    QTest::keyClick(&w.window, Qt::Key_3);
+    ShownWindow::press(Qt::Key_3);
     QVERIFY(w.view().dice[2].isBoss() && !w.view().dice[1].isBoss());
     QVERIFY(w.control<DieWidget>("Dice3")->isBoss());
     QVERIFY(w.control("Button1")->isEnabled());
@@ -264,19 +262,19 @@ void WindowTest::keyboardRoundEntersNoField() {
     ShownWindow w;
     pilvo::testing::queueFaces(w.platform, {2, 3, 4});
     QTest::keyClick(w.control("Bet1"), Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(w.sheet.state().thrown());
+    QTRY_VERIFY(w.state().thrown());
     for (int c = 1; c <= 3; ++c) {
         QCOMPARE(w.entry().amount(c).upper(), 2000);
         QVERIFY(!w.entry().amount(c).focused());
     }
     QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isEnabled());
-    QTest::keyClick(&w.window, Qt::Key_2);
+    ShownWindow::press(Qt::Key_2);
     QVERIFY(w.view().dice[1].isBoss());
     // The button opened again with nothing focused, so it took the focus.
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(!w.sheet.state().thrown());
-    QCOMPARE(w.sheet.state().roundNo, 1);
+    QVERIFY(!w.state().thrown());
+    QCOMPARE(w.state().roundNo, 1);
 }
 
 // Faces of the throw, the key that picks the boss in the player's turn (0: none), and whether the
@@ -290,7 +288,7 @@ void WindowTest::keyboardPlaysEveryKindOfRound_data() {
     QTest::newRow("house's boss") << QList<int>{4, 1, 5} << 0 << true << QString();
     QTest::newRow("all alike") << QList<int>{4, 4, 4} << 0 << false << QString();
     QTest::newRow("a rethrow") << QList<int>{6, 2, 3} << 1 << false
-                               << "The two dices have been rethrown.\r\nTheir new values are 4,5.";
+                               << "The two dices have been rethrown.\nTheir new values are 4,5.";
 }
 
 // A whole round with the keyboard alone: a list pick, a typed amount, Alt+T, a number key for the
@@ -309,16 +307,16 @@ void WindowTest::keyboardPlaysEveryKindOfRound() {
         pilvo::testing::queueFaces(w.platform, {thrown[0], thrown[1], thrown[2]});
         w.platform.queue({3, 4});  // a rethrow's faces 4 and 5, when there is one
         press(Qt::Key_T, Qt::AltModifier);
-        QTRY_VERIFY(w.sheet.state().thrown());
+        QTRY_VERIFY(w.state().thrown());
         if (key != 0) press(Qt::Key_0 + key);
         QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
         press(Qt::Key_Return);
-        QVERIFY(!w.sheet.state().thrown());
+        QVERIFY(!w.state().thrown());
         w.platform.draws.clear();
     };
     if (housesTurn) {
         throwAndSettle({2, 3, 5}, 2);
-        QCOMPARE(w.sheet.state().roundNo, 1);
+        QCOMPARE(w.state().roundNo, 1);
         press(Qt::Key_Tab);  // from the button to the first row's amount, and on to the first list
         press(Qt::Key_Tab);
     }
@@ -328,14 +326,14 @@ void WindowTest::keyboardPlaysEveryKindOfRound() {
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("BetAmt2"));
     QTest::keyClicks(QApplication::focusWidget(), "25");
     throwAndSettle(faces, bossKey);
-    QCOMPARE(w.sheet.state().roundNo, housesTurn ? 2 : 1);
+    QCOMPARE(w.state().roundNo, housesTurn ? 2 : 1);
     if (!housesTurn) {
         // The record of a player's round holds the bets as played.
-        QCOMPARE(w.sheet.state().saved.kind[0], 1);
-        QCOMPARE(w.sheet.state().saved.amount[1], 25);
+        QCOMPARE(w.state().saved.kind[0], 1);
+        QCOMPARE(w.state().saved.amount[1], 25);
     }
-    const QString shown = w.platform.messages.empty() ? QString()
-                                                      : QString::fromStdString(w.platform.messages.back());
+    const QString shown = w.machine.messages.empty() ? QString()
+                                                      : QString::fromStdString(w.machine.messages.back());
     QCOMPARE(shown, message);
 }
 
@@ -343,20 +341,20 @@ void WindowTest::newGameFromTheMenuFocusesTheFirstList() {
     ShownWindow w;
     pilvo::testing::queueFaces(w.platform, {2, 3, 4});
     QTest::keyClick(w.control("Bet1"), Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(w.sheet.state().thrown());
-    QTest::keyClick(&w.window, Qt::Key_1);
+    QTRY_VERIFY(w.state().thrown());
+    ShownWindow::press(Qt::Key_1);
     QCOMPARE(ShownWindow::focusName(), QStringLiteral("Button1"));
     for (const char* item : {"New1", "BigBucks1"}) {
-        w.control("Button1")->setFocus(Qt::OtherFocusReason);
+        w.focusOn("Button1");
         w.window.menuBar()->findChild<QAction*>(QLatin1String(item))->trigger();
         QCOMPARE(ShownWindow::focusName(), QStringLiteral("Bet1"));
     }
-    QVERIFY(!w.sheet.state().thrown());
+    QVERIFY(!w.state().thrown());
 }
 
 void WindowTest::numberKeysTypeWhileBetting() {
     ShownWindow w;
-    w.control("BetAmt2")->setFocus(Qt::TabFocusReason);
+    w.focusOn("BetAmt2", true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
     QCOMPARE(w.control<SpinFieldWidget>("BetAmt2")->text(), QStringLiteral("1"));
     QVERIFY(!w.view().dice[0].isBoss());
@@ -443,7 +441,7 @@ void WindowTest::roundIsToldOnTheStatusLine() {
     heard << spoken();
     w.window.refresh();  // nothing new happened: the report stays
     heard << spoken();
-    QTest::keyClick(&w.window, Qt::Key_3);
+    ShownWindow::press(Qt::Key_3);
     heard << spoken();
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
     heard << spoken();
@@ -460,10 +458,9 @@ void WindowTest::roundIsToldOnTheStatusLine() {
                                  pilvo::kPlaceBets}));
     QCOMPARE(status->text(), QString::fromLatin1(pilvo::kPlaceBets));
     // A new text with nothing to report is heard as it is shown.
-    pilvo::GameState opened = w.sheet.state();
+    pilvo::GameState opened = w.state();
     opened.phase = pilvo::Phase::Opened;  // whose status line reads "Place Bets"
-    w.sheet.resume(opened);
-    w.window.refresh();
+    w.resume(pilvo::testing::from(opened));
     QCOMPARE(spoken(), QStringLiteral("Place Bets"));
 }
 
@@ -479,7 +476,7 @@ void WindowTest::closedFieldsRefuseAssistiveTechnology() {
     for (const char* amount : {"BetAmt1", "BetAmt2", "BetAmt3"}) spin(amount)->valueInterface()->setCurrentValue(1);
     pilvo::testing::queueFaces(w.platform, {2, 3, 5});
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
-    QVERIFY(w.sheet.state().thrown());
+    QVERIFY(w.state().thrown());
     spin("BetAmt1")->valueInterface()->setCurrentValue(1988);
     spin("Value1")->valueInterface()->setCurrentValue(7);  // the total of the normal dice 2 and 5
     spin("BetAmt2")->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
@@ -498,7 +495,7 @@ void WindowTest::closedFieldsRefuseAssistiveTechnology() {
     }
     QCOMPARE(shown, held);
     QCOMPARE(read, held);
-    QTest::keyClick(&w.window, Qt::Key_2);  // boss 3: no effect on 2 and 5
+    ShownWindow::press(Qt::Key_2);  // boss 3: no effect on 2 and 5
     QTest::mouseClick(w.control("Button1"), Qt::LeftButton);
     // The total of 7 is not 2: the first bet loses 1; 60% of 1 rounds to nothing on the others.
     // Then the fee of 10 goes.

@@ -6,8 +6,8 @@
 // A script line is one action: "seed N", "pick BetN ENTRY", "type FIELD TEXT", "click Button1",
 // "click DiceN", "click FIELD-up" or "click FIELD-down", "key alt+t", "key N" (a die), "key up" or
 // "key down" (in the focused field), and "menu ITEM". Blank lines and lines from '#' are skipped.
-// Focus follows the window's rules: a click on a list or the button takes it from a field, a
-// field's arrows and the dice take no focus, a new game puts it on the first list.
+// A click on a list, a field or the button gives it the focus; a field's arrows and the dice take
+// none; where the focus goes after that, and what a key does, is the game's.
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -28,8 +28,6 @@ class ReplayServices : public pilvo::Services {
 public:
     explicit ReplayServices(std::uint64_t seed) : random_(seed) {}
     int Random(int n) override { return random_.Random(n); }
-    void SetTooltipsEnabled(bool) override {}
-    void ShowHelp() override { std::cout << "help shown\n"; }
 
 private:
     pilvo::RandomSource random_;
@@ -72,104 +70,76 @@ void printWindow(const pilvo::SheetView& s) {
     }
 }
 
-// The rules behind a window, and which of its spin fields has the focus.
+// The rules behind a window: the player's clicks give the focus as they do in the window, keys go
+// to the game, and each message is closed as it shows.
 class Replay {
 public:
-    explicit Replay(std::uint64_t seed) : services_(seed), door_(services_) { send(PlayerInput::Kind::Show); }
+    explicit Replay(std::uint64_t seed) : services_(seed), door_(services_) { send(PlayerInput::show()); }
 
     bool play(const std::string& action, const std::string& target, const std::string& rest) {
         if (action == "pick") return pick(target, rest);
         if (action == "type") return type(target, rest);
         if (action == "click") return click(target);
         if (action == "key") return key(target);
-        if (action == "menu") return menu(target);
+        if (action == "menu") return send(PlayerInput::menu(target));
         return false;
     }
-    pilvo::SheetView view() { return door_.view(); }
+    const pilvo::SheetView& view() const { return door_.view(); }
 
 private:
-    pilvo::Outcome send(PlayerInput::Kind kind, std::string name = {}, int number = 0, int entry = -1,
-                        std::string text = {}) {
-        pilvo::Outcome outcome = door_.play({kind, std::move(name), number, entry, std::move(text)});
-        for (const pilvo::Step& step : outcome.steps) {
-            if (!step.message.empty()) std::cout << "message: " << step.message << "\n";
+    bool send(const PlayerInput& move) {
+        pilvo::Outcome outcome = door_.play(move);
+        while (!outcome.steps.empty() && !outcome.steps.front().message.empty()) {
+            std::cout << "message: " << outcome.steps.front().message << "\n";
+            outcome = door_.play(PlayerInput::closeMessage());
         }
+        if (outcome.help) std::cout << "help shown\n";
         if (outcome.quits) std::cout << "terminated\n";
-        return outcome;
-    }
-    void leaveField() {
-        if (focused_.empty()) return;
-        send(PlayerInput::Kind::FocusOut, std::exchange(focused_, {}));
-    }
-    // A field that closes loses the focus, as the window parks it elsewhere.
-    void parkFocus() {
-        if (focused_.empty()) return;
-        const pilvo::SpinField& field = door_.sheet().state().entry.*(*pilvo::spinFieldNamed(focused_));
-        if (!field.enabled || !field.visible) leaveField();
+        return true;
     }
     bool pick(const std::string& list, const std::string& entry) {
         if (list.size() != 4 || list.rfind("Bet", 0) != 0) return false;
-        leaveField();
-        send(PlayerInput::Kind::Pick, {}, list[3] - '0', std::stoi(entry));
-        parkFocus();
-        return true;
+        send(PlayerInput::focus(list));
+        return send(PlayerInput::pick(list[3] - '0', std::stoi(entry)));
     }
+    // A click into the field, its text selected and typed over.
     bool type(const std::string& name, const std::string& text) {
         if (!pilvo::spinFieldNamed(name)) return false;
-        if (focused_ != name) {
-            leaveField();
-            focused_ = name;
-            send(PlayerInput::Kind::FocusIn, name);
-        }
-        send(PlayerInput::Kind::Edit, name, 0, -1, text);
-        return true;
-    }
-    void pressButton() {
-        send(PlayerInput::Kind::Button);
-        parkFocus();
+        send(PlayerInput::focus(name));
+        return send(PlayerInput::edit(name, text, text.size(), text.size()));
     }
     bool click(const std::string& target) {
         if (target == "Button1") {
-            leaveField();
-            pressButton();
-            return true;
+            send(PlayerInput::focus(target));
+            return send(PlayerInput::button());
         }
-        if (target.size() == 5 && target.rfind("Dice", 0) == 0) {
-            send(PlayerInput::Kind::Die, {}, target[4] - '0');
-            return true;
-        }
+        if (target.size() == 5 && target.rfind("Dice", 0) == 0) return send(PlayerInput::die(target[4] - '0'));
         const auto dash = target.rfind('-');
         if (dash == std::string::npos || !pilvo::spinFieldNamed(target.substr(0, dash))) return false;
         const std::string arrow = target.substr(dash + 1);
         if (arrow != "up" && arrow != "down") return false;
-        send(arrow == "up" ? PlayerInput::Kind::StepUp : PlayerInput::Kind::StepDown, target.substr(0, dash));
-        return true;
+        return send(PlayerInput::field(arrow == "up" ? PlayerInput::Kind::StepUp : PlayerInput::Kind::StepDown,
+                                       target.substr(0, dash)));
     }
     bool key(const std::string& key) {
+        pilvo::Key pressed;
         if (key == "alt+t") {
-            if (pilvo::viewOf(door_.sheet().state()).button.caption.find("&T") != std::string::npos) pressButton();
-            return true;
+            pressed.name = "t";
+            pressed.letter = 't';
+            pressed.alt = true;
+        } else if (key == "1" || key == "2" || key == "3") {
+            pressed.name = key;
+            pressed.letter = key[0];
+        } else if (key == "up" || key == "down") {
+            pressed.name = key == "up" ? "Up" : "Down";
+        } else {
+            return false;
         }
-        if (key == "1" || key == "2" || key == "3") {
-            if (pilvo::viewOf(door_.sheet().state()).bossKeys) send(PlayerInput::Kind::Die, {}, key[0] - '0');
-            return true;
-        }
-        if ((key == "up" || key == "down") && !focused_.empty()) {
-            send(key == "up" ? PlayerInput::Kind::StepUp : PlayerInput::Kind::StepDown, focused_);
-            return true;
-        }
-        return false;
-    }
-    bool menu(const std::string& item) {
-        const bool focusMoves = !send(PlayerInput::Kind::Menu, item).focus.empty();
-        parkFocus();
-        if (focusMoves) leaveField();
-        return true;
+        return send(PlayerInput::press(pressed));
     }
 
     ReplayServices services_;
     pilvo::GameDoor door_;
-    std::string focused_;
 };
 
 }  // namespace
