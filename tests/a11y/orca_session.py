@@ -8,7 +8,7 @@ each line can be read as soon as Orca has written it.
 
 Orca quits at start when it finds another Orca of its user (it asks pgrep), and with --replace it
 would kill that one. So the test's Orca runs in a process namespace of its own, with a /proc of its
-own (unshare, in a user namespace that maps the user to itself, so no root is needed): it sees no
+own (unshare; for a user, in a user namespace that maps the user to itself): it sees no
 other Orca, such as the screen reader of a contributor running the tests beside it, and it ends with
 its namespace. The tests that use it still run one at a time (their RESOURCE_LOCK).
 """
@@ -32,9 +32,16 @@ def is_key_echo(said):
     said = said.strip().lower()
     return said in KEY_ECHOES or len(said) == 1
 
-# Orca's own processes: the namespace's first process is killed when unshare ends, and every other
-# process of the namespace with it.
-ALONE = ["unshare", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child", "--"]
+# Orca's own processes, alone: the namespace's first process is killed when unshare ends, and every
+# other process of the namespace with it. A user makes the namespaces in a user namespace of their
+# own. Root needs none, and may not make one in a chroot (as on the fresh-machine check), where "/"
+# is no mount point either: so the /proc of the new mount namespace is made private before the new
+# one is mounted on it, which then stays unseen outside, rather than the whole tree from "/".
+def alone():
+    if os.getuid() != 0:
+        return ["unshare", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child", "--"]
+    return ["unshare", "--pid", "--fork", "--mount", "--propagation", "unchanged", "--kill-child", "--",
+            "sh", "-c", 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"', "sh"]
 
 SPEECHD_CONF = """\
 AudioOutputMethod "libao"
@@ -82,7 +89,7 @@ class Orca:
                 raise RuntimeError("speech-dispatcher did not open its socket")
             time.sleep(0.05)
         env = dict(os.environ, SPEECHD_ADDRESS="unix_socket:" + socket, HOME=home)
-        self._spawn(ALONE + ["orca", "-u", prefs, "-d", "braille", "--debug-file", self.log_path], env)
+        self._spawn(alone() + ["orca", "-u", prefs, "-d", "braille", "--debug-file", self.log_path], env)
         while not os.path.exists(self.log_path):
             if time.monotonic() > end:
                 raise RuntimeError("Orca wrote no log")
