@@ -24,6 +24,9 @@
 #ifndef PILVO_DATADIR_FROM_BINDIR
 #define PILVO_DATADIR_FROM_BINDIR "../share"
 #endif
+#ifndef PILVO_LOCALEDIR_FROM_BINDIR
+#define PILVO_LOCALEDIR_FROM_BINDIR "../share/locale"
+#endif
 #ifndef PILVO_VERSION
 #define PILVO_VERSION "unknown"
 #endif
@@ -39,12 +42,15 @@ QString dataDir() {
 
 // The sizes a title bar, taskbar or window switcher takes from the window itself; the large ones
 // are left to the desktop entry's icon, which the shell finds by name. Named as PNG, the files are
-// decoded without asking every image plugin whether it can read them.
+// decoded without asking every image plugin whether it can read them. A program copied without its
+// data has none of them: a file is read only when it is there, as Qt warns on every one it cannot
+// open.
 QIcon installedIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
-        QImageReader png(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir()).arg(size).arg(kAppId),
-                         "png");
+        const QString path = QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir()).arg(size).arg(kAppId);
+        if (!QFile::exists(path)) continue;
+        QImageReader png(path, "png");
         png.setAutoDetectImageFormat(false);
         const QImage image = png.read();
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
@@ -52,13 +58,14 @@ QIcon installedIcon() {
     return icon;
 }
 
-// The game speaks the desktop's language when a catalogue of it is installed; English otherwise.
-// Returns the catalogue's name ("de"), which names the help's folder too; empty for English.
+// The game speaks the desktop's language when a catalogue of it is installed, where gettext keeps
+// every program's (share/locale/de/LC_MESSAGES/pilvo-dice.mo); English otherwise. Returns the
+// catalogue's name ("de"), which names the help's folder too; empty for English.
 QString useDesktopLanguage() {
-    const QString folder = dataDir() + "/pilvo-dice/locale/";
+    const QString folder = QCoreApplication::applicationDirPath() + "/" PILVO_LOCALEDIR_FROM_BINDIR "/";
     for (const std::string& name : pilvo::desktopCatalogueNames(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                                                 std::getenv("LC_MESSAGES"), std::getenv("LANG"))) {
-        QFile file(folder + QString::fromStdString(name) + ".mo");
+        QFile file(folder + QString::fromStdString(name) + "/LC_MESSAGES/pilvo-dice.mo");
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
         if (auto messages = pilvo::Messages::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
@@ -79,6 +86,16 @@ constexpr auto kUsage =
     "      --version  print the version and exit\n"
     "\n"
     "Qt's own options, such as -platform NAME or -style NAME, are understood as well.\n";
+
+// Qt takes its own options out of the command line as the application is made; whatever is left
+// is none of Qt's and none of ours. Says so in one line and returns false.
+bool onlyKnownArguments(int argc, char* argv[]) {
+    if (argc < 2) return true;
+    const std::string_view first = argv[1];
+    std::fprintf(stderr, "pilvo-dice: %s %s (see pilvo-dice --help)\n",
+                 first.starts_with('-') ? "unknown option" : "unexpected argument", argv[1]);
+    return false;
+}
 
 }  // namespace
 
@@ -104,6 +121,7 @@ int main(int argc, char* argv[]) {
     auto guard = std::make_unique<WindowSystemGuard>();
     QApplication app(argc, argv);
     guard.reset();
+    if (!onlyKnownArguments(argc, argv)) return 2;
     QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");
     const QString language = useDesktopLanguage();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs on Debian 12 what one job needs, and nothing twice. Each argument is a group below or
-# a package name; every tool asks for the groups of its own job only.
+# a package name; every tool asks for the groups of its own job only. Run as a user, it installs
+# nothing and names the command to run as root.
 # Usage: deps.sh GROUP|PACKAGE...
 set -euo pipefail
 
@@ -43,6 +44,11 @@ for p in "${packages[@]}"; do
   installed "$p" || [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
 done
 ((${#missing[@]})) || exit 0
+# apt-get needs root; a user gets the one line to run instead of apt's lock-file error.
+if [[ $(id -u) != 0 ]]; then
+  echo "deps.sh: missing Debian packages; run this as root, or first: sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 for p in "${missing[@]}"; do
@@ -50,3 +56,4 @@ for p in "${missing[@]}"; do
 done
 echo "Installing: ${missing[*]}"
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "(to remove them again with what came with them: apt-get purge --autoremove ${missing[*]})"

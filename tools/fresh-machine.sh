@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The README's two commands and the released package, each on a brand-new Debian 12 made with
-# debootstrap (--variant=minbase):
-#  1. a clean clone of the current commit, where, as root, `bash tools/play.sh` runs until the
+# The README's plain build, its two commands and the released package, each on a brand-new
+# Debian 12 made with debootstrap (--variant=minbase):
+#  0. the packagers' plain build, its commands and build dependencies read from the README as
+#     written there: exactly those packages installed, the commands run in a clean clone of the
+#     current commit, and the installed program must answer --version;
+#  1. on a second new system, a clean clone of the current commit, where, as root, `bash tools/play.sh` runs until the
 #     game's window appears on a virtual display, then `bash tools/test.sh`; the packages and
 #     megabytes each of them installed are reported;
-#  2. on a second new system, the Debian package (the one given, or one tools/release.sh builds)
+#  2. on a third new system, the Debian package (the one given, or one tools/release.sh builds)
 #     installed with `apt-get install ./pilvo-dice_*.deb` as a player would: it must pull no
 #     development package and no compiler, and the installed game's window must appear.
 # Exits non-zero when any of it fails. Needs root; uncommitted changes are not part of the check.
-# Usage: tools/fresh-machine.sh [PACKAGE.deb]
+# Usage: tools/fresh-machine.sh [--plain-build-only] [PACKAGE.deb]
 #
 # The debootstrap tarball is kept in PILVO_FRESH_CACHE (default /var/cache/pilvo-dice) so later
 # runs on the same machine only unpack it. Every mount is undone by the exit trap, and the
@@ -16,6 +19,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ((EUID == 0)) || { echo "fresh-machine.sh must run as root (debootstrap, mount, chroot)" >&2; exit 1; }
+plain_only=
+[[ ${1:-} == --plain-build-only ]] && plain_only=1 && shift
 deb=${1:+$(realpath "$1")}
 bash tools/deps.sh debootstrap git xvfb xdotool
 
@@ -147,6 +152,46 @@ wait_for_window() {
   wait "$pid" 2>/dev/null || true
   stop_display
 }
+
+# The README's words for a packager: the packages of its build-dependency item (the first name
+# where it offers a choice in brackets) and the commands of its plain build.
+readme_build_packages() {
+  awk '/^- \*\*Build dependencies\*\*/ { on = 1 } on && /The tests need/ { sub(/The tests need.*/, ""); print; exit }
+       on { print } on && /^- \*\*/ && !/Build dependencies/ { exit }' README.md | tr '\n' ' ' |
+    sed 's/([^)]*)//g' | grep -o '`[^`]*`' | tr -d '`' | xargs
+}
+readme_plain_build() {
+  awk '/^- \*\*The plain build\*\*/ { on = 1; next } on && /^      [^ ]/ { sub(/^ +/, ""); print; seen = 1; next }
+       on && seen && !/^$/ { exit }' README.md
+}
+
+# 0. The plain build as the README gives it, on a new system with just its build dependencies.
+root=$top/packager
+new_system "$root"
+stage "debootstrap --variant=minbase $suite"
+build_packages=$(readme_build_packages)
+[[ -n $build_packages && -n $(readme_plain_build) ]] || { echo "FAIL: no build dependencies or plain build in README.md" >&2; exit 1; }
+base_kb=$(installed_kb "$root")
+echo "The README's build dependencies: $build_packages"
+inside "$root" apt-get update -qq
+# shellcheck disable=SC2086 # the packages are words
+inside "$root" apt-get install -y -qq --no-install-recommends $build_packages >"$root/root/deps.log" 2>&1 ||
+  { tail -30 "$root/root/deps.log"; echo "FAIL: apt-get could not install the README's build dependencies" >&2; exit 1; }
+echo "The build dependencies installed $(added_since "$root" "$root/root/packages-before" "$base_kb")"
+git clone --quiet --no-checkout "$PWD" "$root/root/pilvo-dice"
+git -C "$root/root/pilvo-dice" checkout --quiet --detach "$commit"
+readme_plain_build | sed 's/^/  /'
+readme_plain_build >"$root/root/plain-build.sh"
+if ! inside "$root" bash -c 'cd /root/pilvo-dice && set -ex && . /root/plain-build.sh' >"$root/root/plain.log" 2>&1 ||
+   ! inside "$root" /usr/games/pilvo-dice --version >>"$root/root/plain.log" 2>&1; then
+  tail -30 "$root/root/plain.log"
+  echo "FAIL: the README's plain build did not build and install the game on a fresh $suite" >&2
+  exit 1
+fi
+tail -4 "$root/root/plain.log"
+echo "PASS: the README's plain build, with only its build dependencies"
+stage "the README's plain build"
+[[ -n $plain_only ]] && exit 0
 
 # 1. The README's commands on a new system.
 root=$top/source

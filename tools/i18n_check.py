@@ -2,7 +2,7 @@
 """Checks each translation in po/ against the template: msgfmt --check passes, every text of the
 template is there and translated (none fuzzy, none left over), and each translation keeps its
 English's {placeholders}, access mark (&) and line breaks. Prints each language's figures.
-Then checks each language's help (help/LANG/) against the English topics: every topic there, each
+po/LINGUAS lists each language of po/. Then checks each language's help (help/LANG/) against the English topics: every topic there, each
 with the English page's elements in the same order and the same links, its title and index words
 translated.
 
@@ -109,6 +109,11 @@ def main():
         for problem in problems:
             print(f"  {problem}")
         failed = failed or bool(problems)
+    # msgfmt translates the desktop entry and the metainfo into the languages LINGUAS lists.
+    linguas = (folder / "LINGUAS").read_text(encoding="utf-8").split() if (folder / "LINGUAS").exists() else []
+    if sorted(linguas) != sorted(po.stem for po in folder.glob("*.po")):
+        print(f"  LINGUAS lists {sorted(linguas)}, not the languages of po/")
+        failed = True
     for problem in check_help(pathlib.Path(sys.argv[2])):
         print(f"  {problem}")
         failed = True

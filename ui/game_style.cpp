@@ -50,3 +50,9 @@ QIcon GameStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, c
     if (icon == SP_ToolBarHorizontalExtensionButton) return QIcon(new IconOnFirstUse(baseStyle(), icon));
     return QProxyStyle::standardIcon(icon, option, widget);
 }
+
+void GameStyle::polish(QPalette& palette) {
+    QProxyStyle::polish(palette);
+    for (const auto role : {QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(kDisabledText));
+}

@@ -3,10 +3,15 @@ Orca said, read from its debug log as it is written.
 
 Speech goes to speech-dispatcher's dummy voice, whose sound libao plays on its null driver: without
 a sound device the output would block after the first sentence. Orca runs with its own settings
-folder and braille off, one at a time on the machine (a second Orca of the same user quits at once); a customization it loads at start makes its debug log line-buffered, so
+folder and braille off; a customization it loads at start makes its debug log line-buffered, so
 each line can be read as soon as Orca has written it.
+
+Orca quits at start when it finds another Orca of its user (it asks pgrep), and with --replace it
+would kill that one. So the test's Orca runs in a process namespace of its own, with a /proc of its
+own (unshare; for a user, in a user namespace that maps the user to itself): it sees no
+other Orca, such as the screen reader of a contributor running the tests beside it, and it ends with
+its namespace. The tests that use it still run one at a time (their RESOURCE_LOCK).
 """
-import fcntl
 import os
 import re
 import shutil
@@ -26,6 +31,17 @@ KEY_ECHOES = {"tab", "return", "left alt", "up", "down", "escape", "space", "lef
 def is_key_echo(said):
     said = said.strip().lower()
     return said in KEY_ECHOES or len(said) == 1
+
+# Orca's own processes, alone: the namespace's first process is killed when unshare ends, and every
+# other process of the namespace with it. A user makes the namespaces in a user namespace of their
+# own. Root needs none, and may not make one in a chroot (as on the fresh-machine check), where "/"
+# is no mount point either: so the /proc of the new mount namespace is made private before the new
+# one is mounted on it, which then stays unseen outside, rather than the whole tree from "/".
+def alone():
+    if os.getuid() != 0:
+        return ["unshare", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child", "--"]
+    return ["unshare", "--pid", "--fork", "--mount", "--propagation", "unchanged", "--kill-child", "--",
+            "sh", "-c", 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"', "sh"]
 
 SPEECHD_CONF = """\
 AudioOutputMethod "libao"
@@ -52,8 +68,7 @@ class Orca:
         self.partial = ""
         self.read_upto = 0  # what has been handed out by new_speech()
 
-    def start(self, timeout=30, wait_turn=600):
-        self._take_turn(wait_turn)
+    def start(self, timeout=30):
         home = os.path.join(self.folder, "home")
         speechd = os.path.join(self.folder, "speechd")
         prefs = os.path.join(self.folder, "orca")
@@ -74,27 +89,14 @@ class Orca:
                 raise RuntimeError("speech-dispatcher did not open its socket")
             time.sleep(0.05)
         env = dict(os.environ, SPEECHD_ADDRESS="unix_socket:" + socket, HOME=home)
-        self._spawn(["orca", "-u", prefs, "-d", "braille", "--debug-file", self.log_path], env)
+        self._spawn(alone() + ["orca", "-u", prefs, "-d", "braille", "--debug-file", self.log_path], env)
         while not os.path.exists(self.log_path):
             if time.monotonic() > end:
                 raise RuntimeError("Orca wrote no log")
             time.sleep(0.05)
         self.log = open(self.log_path, encoding="utf-8", errors="replace")
         if self.wait_for_speech(lambda said: "Screen reader on." in said, timeout) is None:
-            raise RuntimeError("Orca did not start speaking (is another Orca running?)")
-
-    def _take_turn(self, timeout):
-        """Waits until no other Orca session of this user's tests runs."""
-        self.turn = open(os.path.join(tempfile.gettempdir(), "pilvo-orca-%d.lock" % os.getuid()), "w")
-        end = time.monotonic() + timeout
-        while True:
-            try:
-                fcntl.flock(self.turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                return
-            except BlockingIOError:
-                if time.monotonic() > end:
-                    raise RuntimeError("another Orca session held the machine for %d s" % timeout)
-                time.sleep(0.5)
+            raise RuntimeError("Orca did not start speaking")
 
     def _spawn(self, command, env):
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -112,8 +114,6 @@ class Orca:
                     process.wait()
         if self.log:
             self.log.close()
-        if getattr(self, "turn", None):
-            self.turn.close()
         if not os.environ.get("PILVO_KEEP_ORCA_LOG"):
             shutil.rmtree(self.folder, ignore_errors=True)
 

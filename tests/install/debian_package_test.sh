@@ -27,7 +27,8 @@ check_field Version '^[0-9.]+-[0-9]+$'
 
 dpkg-deb -x "$deb" "$out/root"
 for file in usr/games/pilvo-dice usr/share/doc/pilvo-dice/copyright \
-            usr/share/doc/pilvo-dice/changelog.Debian.gz usr/share/man/man6/pilvo-dice.6.gz; do
+            usr/share/doc/pilvo-dice/changelog.Debian.gz usr/share/man/man6/pilvo-dice.6.gz \
+            usr/share/locale/de/LC_MESSAGES/pilvo-dice.mo usr/share/locale/fi/LC_MESSAGES/pilvo-dice.mo; do
   [[ -s $out/root/$file ]] || { echo "FAIL: not in the package: $file" >&2; exit 1; }
 done
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs inside a virtual display: starts the program, opens "&Help" > "&Help Topics" with the
-# keyboard, checks that the help window appears, closes the game window and waits for the exit.
-# Usage: drive_program.sh PROGRAM
+# keyboard, checks that the help window appears under its title (in the language the program
+# speaks: "Help Topics" unless another is given), closes the game window and waits for the exit.
+# Usage: drive_program.sh PROGRAM [HELP_TITLE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$1" &
@@ -21,8 +22,9 @@ sleep 0.3
 xdotool key alt+h
 sleep 0.3
 xdotool key h
-help=$(find_window '^Help Topics') || true
-[[ -n $help ]] || fail "Help Topics did not open a help window"
+help_title=${2:-Help Topics}
+help=$(find_window "^$help_title") || true
+[[ -n $help ]] || fail "Help Topics did not open a help window titled \"$help_title\""
 
 /usr/bin/python3 "$here/close_window.py" "$game"
 for _ in $(seq 100); do

@@ -7,6 +7,7 @@ The page runs under its own strict content security policy, unbroken, and a file
 does not arrive is told to the player."""
 import argparse
 import difflib
+import json
 import pathlib
 import re
 import shutil
@@ -382,6 +383,46 @@ def check_missing_files(url):
     return problems
 
 
+NOSCRIPT_SHOWN = """
+return [...document.querySelectorAll('noscript text, p.notice text')]
+  .filter((text) => text.getBBox().width > 0).map((text) => text.textContent);
+"""
+
+
+def check_page_lines(site, po_dir):
+    """The page's own lines that do not wait for the game follow the browser's language, as the
+    catalogue of a browser set to it (German of Germany, Finnish of Finland) writes them: the line
+    for a file that did not load, the one for no script, and the installed app's manifest."""
+    problems = []
+    for language in ("de", "fi"):
+        want = translations(po_dir / f"{language}.po")
+        browser = f"{language}-{language.upper()}"
+        with page.serve(site) as url, page.chromium(languages=browser) as driver:
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [f"{url}core.js"]})
+            driver.get(f"{url}?seed=1")
+            told = page.wait_until(lambda: driver.execute_script(LOAD_ERROR), "the note that core.js is missing")
+            expected = want[("", "Pilvo Dice could not start: its file {file} did not load. Reload the page to "
+                                 "try again.")].replace("{file}", "core.js")
+            if told != expected:
+                problems.append(f"{browser}: without core.js the page says {told!r}, not {expected!r}")
+            manifest = driver.execute_script("return document.querySelector('link[rel=\"manifest\"]').href")
+            described = json.loads((site / pathlib.Path(manifest).name).read_text(encoding="utf-8"))["description"]
+            expected = want[("", "Bet against the house with three dice; one of them becomes the boss and changes "
+                                 "the outcome.")]
+            if described != expected:
+                problems.append(f"{browser}: the manifest {manifest} describes the game as {described!r}")
+            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+            driver.get(url)
+            shown = driver.execute_script(NOSCRIPT_SHOWN)
+            expected = [want[("", "Pilvo Dice needs JavaScript to run.")]]
+            if shown != expected:
+                problems.append(f"{browser}: with no script the page shows {shown!r}, not {expected!r}")
+    return problems
+
+
 # One round played from the start: the player's boss chosen and the bets settled.
 ONE_ROUND = ["click Button1", "click Dice1", "click Button1"]
 
@@ -711,6 +752,7 @@ def main():
         problems += check_missing_files(url)
     problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
     problems += check_pseudo(args.site, args.pseudo_screenshot)
+    problems += check_page_lines(pathlib.Path(args.site), pathlib.Path(__file__).parents[2] / "po")
     problems += check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po", pathlib.Path(args.help_dir))
     with page.serve(args.site) as url:
         problems += check_reload(url)
