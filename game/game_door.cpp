@@ -245,16 +245,14 @@ Step GameDoor::stepOf(GameState state, std::string message) {
 }
 
 // The round since the step before; the entry a list was set to; and the button's caption when the
-// button has the focus with a new caption or the game has just given it the focus. All in one text:
-// a screen reader speaks neither the new caption of a button it stands on, nor, when a second text
-// follows at once, the first one to its end.
+// game has just given the button the focus. All in one text: a screen reader would not speak the
+// button the focus lands on to its end when a text of the game's follows at once. A button the
+// player moved to, or one that keeps the focus with a new caption, is left to the screen reader.
 std::string GameDoor::told(const std::string& report, const GameState& now, const SheetView& view) const {
     const GameState& before = lastTold_;
     const std::string entry = pickedList_ > 0 ? spokenEntry(view.lists[static_cast<std::size_t>(pickedList_ - 1)]) : "";
     std::string caption;
-    const bool given = before.focus != kButton && focusedByPlayer_ != kButton;
-    const bool relabelled = roundView(before).caption != roundView(now).caption;
-    if (now.focus == kButton && (given || relabelled)) {
+    if (now.focus == kButton && before.focus != kButton && focusedByPlayer_ != kButton) {
         std::string plain = view.button.caption;
         std::erase(plain, '&');
         // TRANSLATORS: told by a screen reader when the focused button changes its caption.

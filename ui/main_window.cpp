@@ -238,7 +238,9 @@ void MainWindow::refresh() {
 void MainWindow::draw(const pilvo::Step& step) {
     const QScopedValueRollback busy(drawing_, true);
     const pilvo::SheetView& view = step.view;
-    // The focus leaves a control before it closes: Qt would hand it on to the next control.
+    // A field's new text is told while the field still has the focus, as it is left and clamped;
+    // then the focus leaves a control before it closes, as Qt would hand it on to the next one.
+    for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->showText(view.fields[i]);
     drawFocus(view);
     drawLabels(view);
     for (std::size_t n = 0; n < dice_.size(); ++n) dice_[n]->showModel(view.dice[n]);

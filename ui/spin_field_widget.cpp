@@ -71,11 +71,17 @@ QLineEdit* SpinFieldWidget::newEditor() {
 }
 
 void SpinFieldWidget::show(const pilvo::FieldView& view) {
-    const QScopedValueRollback busy(drawing_, true);
-    shown_ = view;
+    showText(view);
     const QString name = QString::fromStdString(view.name), description = QString::fromStdString(view.description);
     if (accessibleName() != name) setAccessibleName(name);
     if (accessibleDescription() != description) setAccessibleDescription(description);
+    setEnabled(view.enabled);
+    setVisible(view.visible);
+}
+
+void SpinFieldWidget::showText(const pilvo::FieldView& view) {
+    const QScopedValueRollback busy(drawing_, true);
+    shown_ = view;
     const QString text = QString::fromStdString(view.text);
     const bool retyped = edit_->text() != text;
     if (retyped) edit_->setText(text);
@@ -96,8 +102,6 @@ void SpinFieldWidget::show(const pilvo::FieldView& view) {
             QAccessible::updateAccessibility(&focused);
         }
     }
-    setEnabled(view.enabled);
-    setVisible(view.visible);
 }
 
 QString SpinFieldWidget::text() const { return edit_->text(); }

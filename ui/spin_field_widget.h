@@ -24,6 +24,8 @@ public:
     // Shows the field's text, selection, enabled state, visibility and what assistive technology
     // reads of it, and keeps its value and bounds.
     void show(const pilvo::FieldView& view);
+    // Shows the field's text and selection alone, telling assistive technology of a new value.
+    void showText(const pilvo::FieldView& view);
     // From now on what the player does in the field goes nowhere.
     void stopSending() { send_ = nullptr; }
     const pilvo::FieldView& shown() const { return shown_; }

@@ -84,7 +84,7 @@ TEST_F(Door, ARethrowIsShownOverTheNewDiceUntilItsMessageIsClosed) {
     EXPECT_FALSE(after.dice[2].isBoss());
     EXPECT_EQ(after.status, "Place Bets and Throw Dice");
     EXPECT_EQ(after.announce, "You won $2 in round 1. After the next round's fee of $10 you have $1982. "
-                              "The bank has $50018. Place Bets and Throw Dice. Throw Dice button.");
+                              "The bank has $50018. Place Bets and Throw Dice.");
     EXPECT_FALSE(closed.quits);
     EXPECT_FALSE(door.messageOpen());
     EXPECT_FALSE(door.play(PlayerInput::closeMessage()).accepted) << "no message is open";
@@ -198,7 +198,7 @@ TEST_F(Door, AFieldTakesOnlyTheTextItCanHold) {
 
 // A throw by Alt and the button's letter from a field commits what was typed there first; while
 // the player must click a die no control is open; once a boss is chosen the button takes the focus
-// and says so, its caption changed.
+// and says so; keeping the focus with its next caption, it leaves that to the screen reader.
 TEST_F(Door, AKeyboardRoundMovesTheFocusAsTheRoundGoes) {
     door.play(PlayerInput::focus("BetAmt2"));
     door.play(PlayerInput::edit("BetAmt2", "5000", 4, 4));
@@ -222,11 +222,11 @@ TEST_F(Door, AKeyboardRoundMovesTheFocusAsTheRoundGoes) {
     EXPECT_EQ(door.state().phase, Phase::Betting);
     EXPECT_EQ(focused(), "Button1");
     const std::string& told = door.view().announce;
-    EXPECT_EQ(told.substr(told.size() - 45), "Place Bets and Throw Dice. Throw Dice button.") << told;
+    EXPECT_EQ(told.substr(told.size() - 26), "Place Bets and Throw Dice.") << told;
 }
 
-// A round of the house: the button keeps the focus from the throw, and its new caption is told with
-// what the house chose; Ok tells the rates the house set.
+// A round of the house: the button keeps the focus from the throw, so what the house chose is told
+// alone; Ok tells the rates the house set.
 TEST_F(Door, TheHousesRoundTellsItsChoiceAndItsRates) {
     setUp(from(door.state()).housesTurn().roundNo(1).recorded({0, 0, 0}, {10, 10, 10}, 0, 1990));
     door.play(PlayerInput::focus("Button1"));
@@ -234,11 +234,11 @@ TEST_F(Door, TheHousesRoundTellsItsChoiceAndItsRates) {
     EXPECT_EQ(focused(), "Button1");
     EXPECT_EQ(door.view().announce,
               "Dice thrown: 2, 3 and 5. The house chose die 3, showing 5, as the boss. Boss 5 will reduce your "
-              "gain or loss by a quarter. Press Ok. Ok button.");
+              "gain or loss by a quarter. Press Ok.");
     press(named("Space"));
     const std::string& told = door.view().announce;
     EXPECT_NE(told.find("The bets are back to Even "), std::string::npos) << told;
-    EXPECT_EQ(told.substr(told.size() - 45), "Place Bets and Throw Dice. Throw Dice button.") << told;
+    EXPECT_EQ(told.substr(told.size() - 26), "Place Bets and Throw Dice.") << told;
 }
 
 // The keys of a list pick and tell the entry; at an end the list stays and tells nothing.
