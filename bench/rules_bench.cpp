@@ -186,7 +186,7 @@ void BM_HeadlessRound(benchmark::State& state) {
 BENCHMARK(BM_HeadlessRound);
 
 // The same round through the door, as a front end plays it: each move returns the view after it
-// (a copy of every control's texts), and the round told in words.
+// (a copy of every control's texts), and the round told in words; a message is closed as it shows.
 void BM_DoorRound(benchmark::State& state) {
     ScriptedPlatform platform{1};
     platform.recording = false;
@@ -198,6 +198,7 @@ void BM_DoorRound(benchmark::State& state) {
         door.play(pilvo::PlayerInput::button());
         if (door.state().phase == Phase::Choosing) door.play(pilvo::PlayerInput::die(boss));
         benchmark::DoNotOptimize(door.play(pilvo::PlayerInput::button()).steps.back().view.status);
+        while (door.messageOpen()) door.play(pilvo::PlayerInput::closeMessage());
         boss = boss % 3 + 1;
     }
     probe.report(state);
