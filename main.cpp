@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
 #include <chrono>
 #include <cstdio>
@@ -125,12 +126,15 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new GameStyle);
     QApplication::setApplicationDisplayName("Pilvo Dice");
     const QString language = useDesktopLanguage();
+    // Screen readers ask the program its locale to choose the voice that reads it.
+    QLocale::setDefault(QLocale(language.isEmpty() ? QStringLiteral("en") : language));
     const QString helpFile = dataDir() + "/pilvo-dice/help/contents.txt";
     QGuiApplication::setDesktopFileName(kAppId);
 
 #ifdef PILVO_FIXED_SEED
-    // A test build plays the same game every time.
-    const std::uint64_t seed = PILVO_FIXED_SEED;
+    // A test build plays the same game every time, or the game of the seed its test names.
+    const char* named = std::getenv("PILVO_TEST_SEED");
+    const std::uint64_t seed = named ? std::strtoull(named, nullptr, 10) : PILVO_FIXED_SEED;
 #else
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 #endif

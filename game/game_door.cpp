@@ -238,8 +238,11 @@ Outcome GameDoor::closeMessage() {
 Step GameDoor::stepOf(GameState state, std::string message) {
     if (!focusableIn(state, state.focus)) state.focus = focusableIn(state, kButton) ? kButton : kNoControl;
     Step step{viewOf(state), lines(std::move(message))};
-    step.view.report = reportRound(lastTold_, state);
-    step.view.announce = told(step.view.report, state, step.view);
+    const bool asked = step.message.empty() && playing_.kind == Kind::Menu && startsGame(playing_.name);
+    step.view.report = reportRound(lastTold_, state, asked);
+    // The rethrow's message tells the new faces itself.
+    const bool toldInTheMessage = !step.message.empty() && state.phase == Phase::Settling;
+    step.view.announce = told(toldInTheMessage ? std::string() : step.view.report, state, step.view);
     lastTold_ = std::move(state);
     return step;
 }

@@ -83,14 +83,18 @@ std::string settled(const GameState& before, const GameState& now) {
 }
 
 std::string newGame(const GameState& now) {
+    std::string level = std::string(tr(kLevelCaptions[now.level]));
+    std::erase(level, '&');
     return sentences({fill(tr("A new game. You have {money}, the bank has {bank}."),
                            {{"money", dollars(now.currentRound)}, {"bank", dollars(now.bank)}}),
-                      tr("Place Bets and Throw Dice.")});
+                      // TRANSLATORS: {level} is the level's name as the Game menu shows it.
+                      fill(tr("The level is {level}."), {{"level", level}}), tr("Place Bets and Throw Dice.")});
 }
 
 }  // namespace
 
-std::string reportRound(const GameState& before, const GameState& now) {
+std::string reportRound(const GameState& before, const GameState& now, bool newGameAsked) {
+    if (newGameAsked) return newGame(now);
     if (now.roundNo == before.roundNo + 1) return settled(before, now);
     if (now.roundNo < before.roundNo) return newGame(now);
     if (!before.thrown() && now.thrown()) return thrown(now);

@@ -10,7 +10,8 @@
 namespace pilvo {
 
 // What happened between `before` and `now`, in whole sentences ending with what the player does
-// next; empty when nothing worth telling happened.
-std::string reportRound(const GameState& before, const GameState& now);
+// next; empty when nothing worth telling happened. A new game asked for is told as one even when
+// the game was new already.
+std::string reportRound(const GameState& before, const GameState& now, bool newGameAsked = false);
 
 }  // namespace pilvo

@@ -30,5 +30,7 @@ inline constexpr const char* kChooseBoss = N_("Click one of the dice to make it 
 inline constexpr const char* kAllAlike = N_("Press Ok; No Boss to be selected, all dice are same.");
 inline constexpr const char* kPressOk = N_("Press OK");
 extern const std::array<const char*, 6> kBossTexts;  // by face - 1
+// The levels' captions in the Game menu, "&" before each access letter, by level.
+inline constexpr std::array<const char*, 3> kLevelCaptions{N_("&Small Change"), N_("&Intermediate"), N_("&Big Bucks")};
 
 }  // namespace pilvo

@@ -70,7 +70,11 @@ void showFields(SheetView& view, const GameState& s) {
         field = fieldView(s.entry.*kSpinFields[i].second);
         const Control& control = *controlNamed(kSpinFields[i].first);
         field.name = std::string(captionOf(view, control.labelledBy)) + std::string(tr(control.nameSuffix));
-        field.description = tr(control.hint);
+        // TRANSLATORS: what a screen reader reads of a field after its name: its hint, and the
+        // least and the most the player may set it to.
+        field.description = fill(tr("{hint}, from {lower} to {upper}."),
+                                 {{"hint", tr(control.hint)}, {"lower", std::to_string(field.lower)},
+                                  {"upper", std::to_string(field.upper)}});
     }
 }
 
@@ -126,9 +130,8 @@ SheetView viewOf(const GameState& s) {
     view.button = {std::string(tr(round.caption)), round.buttonEnabled};
     view.status = tr(round.status);
     if (round.pressOk) view.status.append("  ").append(tr(kPressOk));
-    view.levels = {CheckItemModel{std::string(tr("&Small Change")), s.markedLevel == 0},
-                   CheckItemModel{std::string(tr("&Intermediate")), s.markedLevel == 1},
-                   CheckItemModel{std::string(tr("&Big Bucks")), s.markedLevel == 2}};
+    for (std::size_t level = 0; level < view.levels.size(); ++level)
+        view.levels[level] = {std::string(tr(kLevelCaptions[level])), s.markedLevel == level};
     view.bossKeys = round.bossKeys;
     view.focus = s.focus;
     // Tooltips go off after the fifth round of a game and come back with the next game.

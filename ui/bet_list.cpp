@@ -49,10 +49,19 @@ void BetList::showModel(const pilvo::ListModel& model) {
     setVisible(model.visible);
 }
 
+// New rates change the entries' texts in place: a list emptied and filled again tells assistive
+// technology of every entry removed and added, a flood a screen reader drops other news in.
 void BetList::setEntries(const QStringList& entries) {
     if (entries == this->entries()) return;
-    clear();
-    for (const QString& entry : entries) addItem(entry, entry);
+    if (count() == entries.size()) {
+        for (int i = 0; i < count(); ++i) {
+            setItemText(i, entries[i]);
+            setItemData(i, entries[i], kGivenRole);
+        }
+    } else {
+        clear();
+        for (const QString& entry : entries) addItem(entry, entry);
+    }
     columnsLinedUp_ = false;
 }
 

@@ -255,7 +255,25 @@ void MainWindow::draw(const pilvo::Step& step) {
     }
     if (view.tooltips != tooltips_) machine_.setTooltipsEnabled(tooltips_ = view.tooltips);
     drawFocus(view);
-    if (!view.announce.empty()) status_->announce(qs(view.announce));
+    if (!view.announce.empty()) announce(qs(view.announce));
+}
+
+// A screen reader drops what a window tells while it is not the active one, as while a message box
+// closes: that waits until the window is active again, and is told after its focus.
+void MainWindow::announce(const QString& message) {
+    if (isActiveWindow()) {
+        status_->announce(message);
+        return;
+    }
+    heldAnnouncement_ = message;
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !heldAnnouncement_.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this] { status_->announce(std::exchange(heldAnnouncement_, {})); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
 }
 
 // The labels' texts, fitted into their rooms when one of them changed.

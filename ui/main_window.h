@@ -39,6 +39,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildControls(QWidget* client);
@@ -52,6 +53,7 @@ private:
     void draw(const pilvo::Step& step);
     void drawLabels(const pilvo::SheetView& view);
     void drawFocus(const pilvo::SheetView& view);
+    void announce(const QString& message);
     bool keyPressed(QObject* watched, QKeyEvent* event);
     bool isOurs(QObject* watched) const;
     void focusEntered(QObject* watched, Qt::FocusReason reason);
@@ -70,4 +72,5 @@ private:
     QPushButton* button_ = nullptr;
     StatusLine* status_ = nullptr;
     QtMeasure labelWidths_;
+    QString heldAnnouncement_;
 };

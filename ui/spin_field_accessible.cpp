@@ -48,7 +48,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name: return field()->accessibleName();
-            case QAccessible::Description: return field()->accessibleDescription() + bounds();
+            case QAccessible::Description: return field()->accessibleDescription();
             case QAccessible::Value: return field()->text();
             default: return QAccessibleWidget::text(t);
         }
@@ -118,10 +118,6 @@ public:
     }
 
 private:
-    // The bounds the player's value is held to, read after the hint.
-    QString bounds() const {
-        return QStringLiteral(", from %1 to %2.").arg(field()->shown().lower).arg(field()->shown().upper);
-    }
     SpinFieldWidget* field() const {
         if (auto* field = qobject_cast<SpinFieldWidget*>(widget())) return field;
         return static_cast<SpinFieldWidget*>(widget()->parentWidget());

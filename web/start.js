@@ -2,8 +2,13 @@
 // nothing it fetches or compiles holds the frame back.
 import { pageLanguage, tellLoadFailure } from './load_failure.js';
 
-// Installed, the game takes its name and description from the manifest of the player's language.
+// Installed, the game takes its name and description from the manifest of the player's language;
+// the page says its language from the start, so that no browser offers to translate it and a
+// screen reader reads it with a voice of that language.
 const language = pageLanguage();
-if (language) document.querySelector('link[rel="manifest"]').href = `manifest.${language}.webmanifest`;
+if (language) {
+  document.documentElement.lang = language;
+  document.querySelector('link[rel="manifest"]').href = `manifest.${language}.webmanifest`;
+}
 
 requestAnimationFrame(() => setTimeout(() => import('./main.js').catch(tellLoadFailure)));

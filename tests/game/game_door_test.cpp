@@ -68,7 +68,8 @@ TEST_F(Door, ARethrowIsShownOverTheNewDiceUntilItsMessageIsClosed) {
     EXPECT_EQ(open.dice[1].face, 1);
     EXPECT_TRUE(open.dice[2].isBoss());
     EXPECT_EQ(caption(open, "lcurrent"), "Current Round: $1990");
-    EXPECT_EQ(open.announce, "Rethrown: die 1 shows 4, die 2 shows 1.");
+    EXPECT_EQ(open.report, "Rethrown: die 1 shows 4, die 2 shows 1.");
+    EXPECT_EQ(open.announce, "") << "the message tells the new faces itself";
     EXPECT_TRUE(door.messageOpen());
     EXPECT_EQ(door.shown(), ok.steps[0]);
     EXPECT_FALSE(door.play(PlayerInput::die(1)).accepted) << "the window takes no input while a message is open";
@@ -264,6 +265,17 @@ TEST_F(Door, ArrowsInAFieldStepAlsoWhileHeld) {
     EXPECT_EQ(field("BetAmt3").text, "30");
     EXPECT_EQ(press(named("x")).key, KeyDoes::Refuse);
     EXPECT_EQ(press(named("7")).key, KeyDoes::Pass) << "the field's own editing types it";
+}
+
+// Every new game the player asks for is told, with its level, also one right after another.
+TEST_F(Door, EveryNewGameIsToldWithItsLevel) {
+    const char* const expected[][2] = {
+        {"New1", "A new game. You have $1990, the bank has $50010. The level is Small Change. Place Bets and Throw Dice."},
+        {"BigBucks1", "A new game. You have $14500, the bank has $1000500. The level is Big Bucks. Place Bets and Throw Dice."},
+        {"New1", "A new game. You have $14500, the bank has $1000500. The level is Big Bucks. Place Bets and Throw Dice."},
+        {"Intermediate1", "A new game. You have $9900, the bank has $500100. The level is Intermediate. Place Bets and Throw Dice."},
+    };
+    for (const auto& [item, told] : expected) EXPECT_EQ(door.play(PlayerInput::menu(item)).steps.back().view.announce, told) << item;
 }
 
 TEST_F(Door, ANewGameFromTheMenuStartsOnTheFirstList) {

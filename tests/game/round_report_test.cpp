@@ -118,10 +118,10 @@ const Story kStories[] = {
       {Act::Pick, {3}, {"You chose die 3, showing 3, as the boss. Boss 3 has no effect. Press Ok."}},
       // (1, 1) loses 10 of the 12: not enough for the fee and three stakes, so the game is lost.
       {Act::Ok, {}, {"You lost $10 in round 1. You have $2. The bank has $50020.",
-                     "A new game. You have $1990, the bank has $50010. Place Bets and Throw Dice."}}}},
+                     "A new game. You have $1990, the bank has $50010. The level is Small Change. Place Bets and Throw Dice."}}}},
     {"NewGameInTheMiddleOfARound", 0, false,
      {{Act::Throw, {2, 3, 5}, {std::string("Dice thrown: 2, 3 and 5.") + kPickKeys}},
-      {Act::NewGame, {}, {"A new game. You have $1990, the bank has $50010. Place Bets and Throw Dice."}},
+      {Act::NewGame, {}, {"A new game. You have $1990, the bank has $50010. The level is Small Change. Place Bets and Throw Dice."}},
       {Act::NewGame, {}, {}}}},
 };
 
