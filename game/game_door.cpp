@@ -253,7 +253,8 @@ Step GameDoor::stepOf(GameState state, std::string message) {
 // player moved to, or one that keeps the focus with a new caption, is left to the screen reader.
 std::string GameDoor::told(const std::string& report, const GameState& now, const SheetView& view) const {
     const GameState& before = lastTold_;
-    const std::string entry = pickedList_ > 0 ? spokenEntry(view.lists[static_cast<std::size_t>(pickedList_ - 1)]) : "";
+    const bool entryTold = pickedList_ > 0 && !listsTellTheirEntry_;
+    const std::string entry = entryTold ? spokenEntry(view.lists[static_cast<std::size_t>(pickedList_ - 1)]) : "";
     std::string caption;
     if (now.focus == kButton && before.focus != kButton && focusedByPlayer_ != kButton) {
         std::string plain = view.button.caption;

@@ -64,6 +64,9 @@ public:
     // How many moves this game has taken since it began, through every reload; a kept game with a
     // higher count is newer.
     std::uint64_t generation() const { return generation_; }
+    // For a toolkit whose lists tell assistive technology their new entry themselves (a browser's
+    // do): the door then leaves the entry a list was set to out of what it tells.
+    void setListsTellTheirEntry(bool on) { listsTellTheirEntry_ = on; }
 
     // The game as text between two moves, messages still open included (saved_game.h); empty
     // before the window has first shown.
@@ -113,6 +116,7 @@ private:
     std::size_t at_ = 0;
     std::uint64_t generation_ = 0;
     bool quitsAfterMessages_ = false;
+    bool listsTellTheirEntry_ = false;
     std::optional<OpenMove> open_;
     // What the move being played does, for its steps and its outcome.
     PlayerInput playing_;

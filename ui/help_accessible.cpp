@@ -4,8 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "help_viewer.h"
 
@@ -14,7 +17,9 @@ namespace {
 constexpr const char* kHelpPage = "pilvoHelpPage";
 
 // The page's text is the document's plain text, which has as many characters as the document has
-// positions before its end: every offset is a document position.
+// positions before its end: every offset is a document position. A line is a line as the page
+// shows it, a paragraph wrapped into several being several lines: a screen reader reads the line
+// the caret moves to.
 class HelpPageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit HelpPageAccessible(QTextBrowser* page) : QAccessibleWidget(page, QAccessible::Document) {}
@@ -71,7 +76,52 @@ public:
         return {};
     }
 
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        return line(clamped(offset), 0, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+        return line(clamped(offset), -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+        return line(clamped(offset), 1, start, end);
+    }
+
 private:
+    // The shown line `step` lines from the one holding the offset (-1 before, 0 at, 1 after), with
+    // the paragraph's line break when it ends one; nothing past either end of the page.
+    QString line(int offset, int step, int* start, int* end) const {
+        QTextBlock block = page()->document()->findBlock(offset);
+        QTextLayout* layout = block.layout();
+        int number = 0;
+        if (layout && layout->lineCount() > 0) {
+            const QTextLine at = layout->lineForTextPosition(offset - block.position());
+            number = at.isValid() ? at.lineNumber() : layout->lineCount() - 1;
+        }
+        number += step;
+        while (block.isValid() && (number < 0 || !block.layout() || number >= std::max(1, block.layout()->lineCount()))) {
+            if (number < 0) {
+                block = block.previous();
+                number += block.isValid() && block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
+            } else {
+                number -= block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
+                block = block.next();
+            }
+        }
+        if (!block.isValid()) {
+            *start = *end = -1;
+            return {};
+        }
+        const QTextLine shown = block.layout()->lineCount() > 0 ? block.layout()->lineAt(number) : QTextLine();
+        *start = block.position() + (shown.isValid() ? shown.textStart() : 0);
+        *end = shown.isValid() ? *start + shown.textLength() : block.position() + block.length() - 1;
+        const bool lastOfBlock = !shown.isValid() || number == block.layout()->lineCount() - 1;
+        if (lastOfBlock && *end < characterCount()) ++*end;
+        return text(*start, *end);
+    }
+
     QTextBrowser* page() const { return static_cast<QTextBrowser*>(widget()); }
     QString plain() const { return page()->document()->toPlainText(); }
     int clamped(int offset) const { return qBound(0, offset, characterCount()); }

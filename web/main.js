@@ -45,6 +45,7 @@ function showStep({ view, message }, { tell = true } = {}) {
   menus?.showLevels(view.levels);
   if (message) {
     dialogs.showMessage(message, tell ? view.announce : '');
+    gameWindow.renewLists();
   } else if (dialogs.isMessageOpen() && !pageMessageClosed) {
     dialogs.hideMessage();
     if (!menus?.isOpen()) gameWindow.restoreFocus();

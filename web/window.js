@@ -68,8 +68,11 @@ export class GameWindow {
   }
 
   buildLists() {
-    LISTS.forEach((id, i) => {
-      const list = document.getElementById(id);
+    LISTS.forEach((id, i) => this.wireList(document.getElementById(id), i));
+  }
+
+  wireList(list, i) {
+    {
       const pick = () => this.send('pick', { number: i + 1, entry: list.selectedIndex });
       // Every pick counts, also of the entry the list already shows, which fires no change. A pick
       // made in the open list ends with a click the browser sends the list itself, with no press
@@ -84,7 +87,7 @@ export class GameWindow {
       list.addEventListener('click', (event) => {
         if (event.detail === 0 && !changed) pick();
       });
-    });
+    }
   }
 
   // A click presses the button, which it gives the focus as the desktop does.
@@ -136,6 +139,21 @@ export class GameWindow {
     if (target === active) return;
     if (target && !target.disabled && !target.hidden) target.focus();
     else if (active && active !== document.body) active.blur();
+  }
+
+  // Once a modal box has opened over them, Chromium tells a screen reader a list's new entry from a
+  // copy of its entries it no longer places in the page, which the reader ignores: the lists are
+  // made anew behind the box, where nothing they do is heard.
+  renewLists() {
+    LISTS.forEach((id, i) => {
+      const old = document.getElementById(id);
+      const list = old.cloneNode(false);
+      old.replaceWith(list);
+      this.wireList(list, i);
+      delete this.shown[id];
+      delete this.shown[`${id} face`];
+      if (this.view) this.showList(id, this.view.lists[id]);
+    });
   }
 
   // Puts the page's focus back on the window's, after a menu, a message or the help.

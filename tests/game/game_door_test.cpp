@@ -256,6 +256,9 @@ TEST_F(Door, ArrowsInAListPickAndTellTheEntry) {
     EXPECT_EQ(door.generation(), generation) << "already the last entry";
     door.play(PlayerInput::pick(1, 2));
     EXPECT_EQ(door.view().announce, "Below 7 120%") << "a click's pick is told as well";
+    door.setListsTellTheirEntry(true);
+    press(named("Up"));
+    EXPECT_EQ(door.view().announce, "") << "a list that tells its entry itself is not told over";
 }
 
 TEST_F(Door, ArrowsInAFieldStepAlsoWhileHeld) {

@@ -201,6 +201,35 @@ private slots:
         QVERIFY2(tables > 0, "some topic shows a table");
     }
 
+    // A screen reader moving the caret down a paragraph the page wraps reads each shown line once:
+    // the lines one after another make up the paragraph, its line break ending the last.
+    void aWrappedParagraphReadsLineByLine() {
+        writeFile(dir_.filePath("first.html"),
+                  topicHtml("First topic", "apple", "<p>" + QString("Red fruit grows here and there. ").repeated(12) +
+                                                        "</p><p>Next.</p>"));
+        viewer_ = std::make_unique<HelpViewer>();
+        QVERIFY(viewer_->load(dir_.filePath("contents.txt")));
+        viewer_->resize(400, 300);
+        viewer_->show();
+        viewer_->showTopic(0);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(page())->textInterface();
+        const QString all = text->text(0, text->characterCount());
+        const int paragraph = static_cast<int>(all.indexOf(QStringLiteral("Red fruit")));
+        QStringList lines;
+        int start = -1, end = -1;
+        QString line = text->textAtOffset(paragraph, QAccessible::LineBoundary, &start, &end);
+        while (!line.contains(QStringLiteral("Next")) && lines.size() < 1000) {
+            lines << line;
+            line = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+        }
+        QVERIFY2(lines.size() > 3, qPrintable(QString::number(lines.size())));
+        const QString read = lines.join(QString());
+        QCOMPARE(read, all.mid(paragraph, read.size()));
+        QVERIFY2(read.endsWith(QChar(0x0a)) && read.count(QChar(0x0a)) == 1, qPrintable(QString(read).replace(QChar(0x0a), "<NL>").right(60)));
+        int beforeStart = -1, beforeEnd = -1;
+        QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &beforeStart, &beforeEnd), lines.last());
+    }
+
 private:
     QTemporaryDir dir_;
     std::unique_ptr<HelpViewer> viewer_;
