@@ -214,7 +214,11 @@ void MainWindow::present(const pilvo::Outcome& outcome) {
     const pilvo::Step& step = outcome.steps.front();
     draw(step);
     if (!step.message.empty()) {
-        machine_.showMessage(qs(step.message), [this] { play(pilvo::PlayerInput::closeMessage()); });
+        // With no window manager, nothing else hands the keyboard back to the window once it closes.
+        machine_.showMessage(qs(step.message), [this] {
+            activateWindow();
+            play(pilvo::PlayerInput::closeMessage());
+        });
         return;
     }
     if (outcome.quits) machine_.terminate();
@@ -255,17 +259,18 @@ void MainWindow::draw(const pilvo::Step& step) {
     }
     if (view.tooltips != tooltips_) machine_.setTooltipsEnabled(tooltips_ = view.tooltips);
     drawFocus(view);
-    if (!view.announce.empty()) announce(qs(view.announce));
+    if (!view.announce.empty()) announce(qs(view.announce), !step.message.empty());
 }
 
 // A screen reader drops what a window tells while it is not the active one, as while a message box
-// closes: that waits until the window is active again, and is told after its focus.
-void MainWindow::announce(const QString& message) {
-    if (isActiveWindow()) {
+// closes: that waits until the window is active again, and is told after its focus. What comes
+// with a message is told at once, before the message's box takes the screen reader's attention.
+void MainWindow::announce(const QString& message, bool withMessage) {
+    if (withMessage || isActiveWindow()) {
         status_->announce(message);
         return;
     }
-    heldAnnouncement_ = message;
+    heldAnnouncement_ = heldAnnouncement_.isEmpty() ? message : heldAnnouncement_ + u' ' + message;
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -53,7 +53,7 @@ private:
     void draw(const pilvo::Step& step);
     void drawLabels(const pilvo::SheetView& view);
     void drawFocus(const pilvo::SheetView& view);
-    void announce(const QString& message);
+    void announce(const QString& message, bool withMessage);
     bool keyPressed(QObject* watched, QKeyEvent* event);
     bool isOurs(QObject* watched) const;
     void focusEntered(QObject* watched, Qt::FocusReason reason);

@@ -3,14 +3,17 @@
 
 Runs inside accessibility_bus.sh, which gives it a private display, session bus and accessibility
 bus. Starts speech-dispatcher and Orca (orca_session.py), then the program with chance fixed, reads a
-help topic, and plays: a round where the player makes a 6 the boss (a rethrow), a round where the house chooses,
-then twenty throws by Alt+T, each checked for a menu left focused, and rounds staking everything
-until the game is lost. Prints everything Orca said.
+help topic line by line, and plays: a round where the player makes a 6 the boss (a rethrow), a round
+where the house chooses, a quote closed, then twenty throws by Alt+T, each checked for a menu left
+focused, rounds staking everything until the game is lost, and New then a level. Then the program
+again, with chance that makes the house choose a 6: the result of that round after its rethrow; and
+once more in German, its fields' bounds. Prints everything Orca said.
 
 Usage: orca_round.py PROGRAM [--transcript-only] [--alt-t=N]
   --transcript-only  plays one round and prints what Orca said, asserting nothing
   --alt-t=N          the number of throws by Alt+T (20)
 """
+import os
 import re
 import subprocess
 import sys
@@ -118,14 +121,21 @@ def faces_told(said):
 
 
 def help_topic(player):
-    """Alt+H opens the Help menu; a topic reads as a document, line by line with the arrows and
-    all of it with Say All; Escape closes help and the game has the keyboard again."""
+    """Alt+H opens the Help menu; a topic reads as a document, line by line with the arrows, each
+    line as the page shows it and once, and all of it with Say All; Escape closes help and the game
+    has the keyboard again."""
     player.press("alt+h", [r"^Help Topics\.$"])
     player.press("Return", [r"^Help Topics dialog\.$"])
     player.press("Tab", [r"^Contents\.$"])
     player.press("Down", [r"^How a round goes\.$"])
     player.press("Tab", [r"^Help topic read only document frame How a round goes\.?$"])
     player.press("Down", [r"^1\. Place your three bets$"])
+    first = player.press("Down", [r"^There is one bet in each row"])
+    second = player.press("Down", [r"\w"])
+    check(not any("There is one bet" in s for s in second) and len(" ".join(first)) < 200,
+          "a wrapped paragraph was read whole for each of its lines: %r, then %r" % (first, second))
+    player.press("Up")
+    player.press("Up", [r"^1\. Place your three bets$"])
     player.press("KP_Add", [r"^There is one bet in each row: "], settle=0.3)
     player.press("Escape", [r"^Pilvo Dice frame\.$", r"^Total of Normal Dice combo box\.$"])
 
@@ -148,8 +158,9 @@ def players_round_with_rethrow(player):
     boss = faces.index(6) + 1
     player.press(str(boss), [r"^You chose die %d, showing 6, as the boss\. Boss 6 will rethrow the other two "
                              r"dices\. Press Ok\. Ok button\.$" % boss])
-    player.press("Return", [r"^Rethrown: die \d shows \d, die \d shows \d\.$", r"^alert Pilvo Dice\.$",
-                            r"^The two dices have been rethrown\. Their new values are \d,\d\.$", r"^OK push button\.$"])
+    said = player.press("Return", [r"^alert Pilvo Dice\.$", r"^The two dices have been rethrown\. Their new values are "
+                                   r"\d,\d\.$", r"^OK push button\.$"])
+    check(not any(s.startswith("Rethrown") for s in said), "the new faces were told twice: %r" % said)
     player.press("Return", [SETTLED % (1, "")])
 
 
@@ -157,6 +168,43 @@ def houses_round(player):
     said = player.press("Return", [THROWN + r"The house chose die \d, showing \d, as the boss\. .* Press Ok\.$"])
     player.press("Return", [SETTLED % (2, NEW_RATES)])
     return said
+
+
+def quote_closed(player):
+    """A quote told in its box; closing it says the button the focus is back on and no round."""
+    player.press("alt+h", [r"^Help Topics\.$"])
+    player.press("Down", [r"^Quote\.$"])
+    player.press("Return", [r" #-?\d+\.?$"])
+    said = player.press("Return", [r"push button"])
+    check(not any("in round" in s for s in said), "closing the quote told a round again: %r" % said)
+
+
+def new_game_then_level(player):
+    """New, and then a level, each told as a new game naming its level."""
+    player.press("alt+g", [r"^New\.$"])
+    player.press("Return", [r"^A new game\. You have \$1990, the bank has \$50010\. The level is Small Change\. "])
+    player.press("alt+g", [r"^New\.$"])
+    for _ in range(3):
+        player.press("Down")
+    player.press("Return", [r"^A new game\. You have \$14500, the bank has \$1000500\. The level is Big Bucks\. "])
+
+
+def houses_rethrow(player):
+    """With this chance the player's 6 comes first, then the house makes a 6 the boss: the result of
+    the house's round is told once its rethrow's message is closed, with the rates it set."""
+    player.press("alt+t", [THROWN + r"Choose the boss"])
+    player.press("3", [r"^You chose die 3, showing 6"])
+    player.press("Return", [r"have been rethrown"])
+    player.press("Return", [SETTLED % (1, "")])
+    player.press("alt+t", [THROWN + r"The house chose die \d, showing 6, as the boss\."])
+    player.press("Return", [r"have been rethrown"])
+    player.press("Return", [SETTLED % (2, NEW_RATES)])
+
+
+def german_bounds(player):
+    """In German the fields tell their bounds in German, as the catalogue words them."""
+    player.press("Tab", [r"Kombinationsfeld|combo box"])
+    player.press("Tab", [r", von 1 bis 1970\.$"])
 
 
 # What Orca says once Ok has been pressed, before the next key: the round settled, or the message
@@ -204,6 +252,25 @@ def game_lost(player, rounds=8):
     raise Failure("the game was not lost in %d rounds staking everything" % rounds)
 
 
+# The chance of the program's test build that makes the house choose a 6 in the second round.
+HOUSES_SIX_SEED = "10"
+
+
+def start_game(program, player, label, **environment):
+    game = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=dict(os.environ, **environment))
+    focus_game()
+    player.orca.wait_for_speech(lambda said: any("combo box" in s for s in said), TIMEOUT)
+    player.orca.quiet()
+    player.transcript.append((label, player.orca.new_speech()))
+    return game
+
+
+def stop_game(game):
+    game.terminate()
+    game.wait(timeout=TIMEOUT)
+
+
 def main():
     program = sys.argv[1]
     transcript_only = "--transcript-only" in sys.argv[2:]
@@ -213,22 +280,26 @@ def main():
     started = time.monotonic()
     try:
         orca.start()
-        game = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        focus_game()
-        orca.wait_for_speech(lambda said: any("combo box" in s for s in said), TIMEOUT)
-        orca.quiet()
-        player.transcript.append(("(start)", orca.new_speech()))
+        game = start_game(program, player, "(start)")
         if transcript_only:
             one_round(player)
         else:
             help_topic(player)
             players_round_with_rethrow(player)
             houses_round(player)
+            quote_closed(player)
             throws = int(dict(a.split("=") for a in sys.argv[2:] if "=" in a).get("--alt-t", "20"))
             menus = alt_t_throws(player, throws)
             print("Alt+T: %d throws, a menu focused after %d" % (throws, menus))
             check(menus == 0, "a menu had the focus after %d of %d throws by Alt+T" % (menus, throws))
             game_lost(player)
+            new_game_then_level(player)
+            stop_game(game)
+            game = start_game(program, player, "(the house's 6)", PILVO_TEST_SEED=HOUSES_SIX_SEED)
+            houses_rethrow(player)
+            stop_game(game)
+            game = start_game(program, player, "(German)", LANGUAGE="de", LANG="de_DE.UTF-8", LC_ALL="")
+            german_bounds(player)
     except Failure as failure:
         return report(player, started, failure)
     finally:
