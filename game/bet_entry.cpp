@@ -99,9 +99,16 @@ void Tsheet::setField(FieldOf field, SpinField::Value value) {
 
 // An amount the player enters is held to the money the other two leave; an expected value only
 // to its bounds.
-SpinField::Value Tsheet::playerLimit(FieldOf field) const {
+SpinField::Value Tsheet::playerLimit(FieldOf field) const { return pilvo::playerLimit(state_, field); }
+
+SpinField::Value playerLimit(const GameState& state, FieldOf field) {
     for (int c = 1; c <= kCategories; ++c) {
-        if (field == kSpinFields[static_cast<std::size_t>(c - 1)].second) return moneyLeftFor(c);
+        if (field != kSpinFields[static_cast<std::size_t>(c - 1)].second) continue;
+        Money others = 0;
+        for (int other = 1; other <= kCategories; ++other) {
+            if (other != c) others += std::max<Money>(state.entry.amount(other).value(), 1);
+        }
+        return state.currentRound - others;
     }
     return SpinField::kNoLimit;
 }
@@ -115,7 +122,9 @@ void Tsheet::betAmountEnter(int category) {
 // What the player may still stake on one category: the money less the other two amounts, each
 // counted as at least the 1 it will be staked as. Committing the three fields in turn against this
 // keeps their sum within the money whatever their texts held, as long as the money is at least 3.
-Money Tsheet::moneyLeftFor(int category) const { return state_.currentRound - otherAmounts(category, 1); }
+Money Tsheet::moneyLeftFor(int category) const {
+    return pilvo::playerLimit(state_, kSpinFields[static_cast<std::size_t>(category - 1)].second);
+}
 
 // The amounts of the other two categories as their fields read now, each counted as at least
 // `least` (by default, as it reads).

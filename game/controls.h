@@ -117,6 +117,8 @@ public:
     std::size_t anchor() const { return anchor_; }
     std::size_t caret() const { return caret_; }
     bool enteredByKeyboard() const { return byKeyboard_; }
+    // The most the player's own input can set the field to under the limit the game gives.
+    Value highestByPlayer(Value limit) const { return playerUpper(limit); }
 
     // Entering by the keyboard selects the whole text, so that typing replaces it; leaving
     // applies the clamp when it changes the value.

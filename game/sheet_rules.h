@@ -132,6 +132,11 @@ private:
     void chooseLevel(std::uint8_t level);
 };
 
+// What the player may set the field to at most, on top of its bounds: for an amount, the money the
+// other two amounts leave, each counted as at least the 1 it will be staked as; no limit for an
+// expected value.
+SpinField::Value playerLimit(const GameState& state, FieldOf field);
+
 // Whether the control (by its place in kControls) can hold the focus in that state: an open list,
 // field or button.
 bool focusableIn(const GameState& state, int id);

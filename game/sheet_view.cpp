@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "player_input.h"
 #include "round_view.h"
+#include "sheet_rules.h"
 #include "window_table.h"
 
 namespace pilvo {
@@ -70,11 +71,14 @@ void showFields(SheetView& view, const GameState& s) {
         field = fieldView(s.entry.*kSpinFields[i].second);
         const Control& control = *controlNamed(kSpinFields[i].first);
         field.name = std::string(captionOf(view, control.labelledBy)) + std::string(tr(control.nameSuffix));
+        // The most is what the player can reach, which entering an amount does not change.
+        const SpinField& spin = s.entry.*kSpinFields[i].second;
+        const SpinField::Value highest = spin.highestByPlayer(playerLimit(s, kSpinFields[i].second));
         // TRANSLATORS: what a screen reader reads of a field after its name: its hint, and the
         // least and the most the player may set it to.
         field.description = fill(tr("{hint}, from {lower} to {upper}."),
                                  {{"hint", tr(control.hint)}, {"lower", std::to_string(field.lower)},
-                                  {"upper", std::to_string(field.upper)}});
+                                  {"upper", std::to_string(highest)}});
     }
 }
 

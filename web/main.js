@@ -45,6 +45,8 @@ function showStep({ view, message }, { tell = true } = {}) {
   menus?.showLevels(view.levels);
   if (message) {
     dialogs.showMessage(message, tell ? view.announce : '');
+    // What the live region says would be read again as the box closes and the page wakes.
+    gameWindow.clearTold();
     gameWindow.renewLists();
   } else if (dialogs.isMessageOpen() && !pageMessageClosed) {
     dialogs.hideMessage();

@@ -115,23 +115,32 @@ export class SpinField {
     return button;
   }
 
-  // Shows the field's part of the game's view.
-  show(model) {
+  // Shows the field's text, its name and its bounds.
+  showText(model) {
     this.model = model;
     const input = this.input;
     if (input.value !== model.text) input.value = model.text;
-    const { anchor, caret } = this.selection();
-    if (document.activeElement === input && (anchor !== model.anchor || caret !== model.caret)) {
-      const backward = model.caret < model.anchor;
-      input.setSelectionRange(Math.min(model.anchor, model.caret), Math.max(model.anchor, model.caret),
-        backward ? 'backward' : 'forward');
-    }
     setAttr(input, 'aria-label', model.name);
     setAttr(input, 'aria-description', model.description);
     setAttr(input, 'aria-valuenow', String(model.value));
     setAttr(input, 'aria-valuemin', String(model.lower));
     setAttr(input, 'aria-valuemax', String(model.upper));
     setAttr(input, 'aria-valuetext', model.text);
+  }
+
+  // The selection, in the field that has the focus.
+  showSelection() {
+    const { model, input } = this;
+    const { anchor, caret } = this.selection();
+    if (!model || document.activeElement !== input || (anchor === model.anchor && caret === model.caret)) return;
+    input.setSelectionRange(Math.min(model.anchor, model.caret), Math.max(model.anchor, model.caret),
+      model.caret < model.anchor ? 'backward' : 'forward');
+  }
+
+  // Shows the field's part of the game's view.
+  show(model) {
+    this.showText(model);
+    const input = this.input;
     const off = !model.enabled;
     if (input.disabled !== off) {
       input.disabled = off;

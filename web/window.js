@@ -172,12 +172,16 @@ export class GameWindow {
     this.drawing = true;
     try {
       this.view = view;
+      // A field's new text and bounds are told while it still has the focus, as it is left or
+      // entered; then the focus leaves a control before it closes.
+      for (const [name, field] of Object.entries(this.fields)) field.showText(view.fields[name]);
       this.showFocus(view);
       this.showButton(view.button);
       this.showLabels(view.labels);
       view.dice.forEach((model, i) => this.showDie(this.dice[i], model));
       LISTS.forEach((id) => this.showList(id, view.lists[id]));
       for (const [name, field] of Object.entries(this.fields)) field.show(view.fields[name]);
+      for (const field of Object.values(this.fields)) field.showSelection();
       this.showStatus(view.status);
       if (tell) this.tell(view.announce);
       this.setTooltips(view.tooltips);
@@ -281,7 +285,11 @@ export class GameWindow {
     const items = model.items.join('\n');
     if (this.shown[id] !== items) {
       this.shown[id] = items;
-      list.replaceChildren(...model.items.map((item) => new Option(item.replaceAll(' ', '\u00a0'))));
+      const texts = model.items.map((item) => item.replaceAll(' ', '\u00a0'));
+      // New rates change the entries' texts in place: a list emptied and filled again is read out
+      // to a screen reader whole.
+      if (list.options.length === texts.length) texts.forEach((text, i) => { list.options[i].text = text; });
+      else list.replaceChildren(...texts.map((text) => new Option(text)));
     }
     if (list.selectedIndex !== model.selected) list.selectedIndex = model.selected;
     list.disabled = !model.enabled;
@@ -313,6 +321,10 @@ export class GameWindow {
   note(text) {
     document.getElementById('Stat').textContent = text;
     this.tell(text);
+  }
+
+  clearTold() {
+    document.getElementById('report').textContent = '';
   }
 
   // What the game tells a screen reader, through the page's live region.

@@ -7,7 +7,8 @@ bus. Starts speech-dispatcher and Orca (orca_session.py), serves the built site 
 opens it, seeded, in Chromium on that display with its accessibility tree on. Plays a round with
 the player's boss showing a 6 (a rethrow), the house's round after which the rates change, and a
 round with everything staked that loses the game; then closes the help by Escape in Orca's browse
-mode; then throws once more in a browser set to German. Prints everything Orca said.
+mode; then throws once more in a browser set to German. Along the way: the arrows in a list after a
+message box, a quote closed, the fields' bounds, New and then a level. Prints everything Orca said.
 
 Usage: orca_page.py SITE [--transcript-only]
   --transcript-only  plays one round and prints what Orca said, asserting nothing
@@ -128,7 +129,8 @@ def players_round_with_rethrow(player):
     """The fields and lists by name, the throw's faces, the player's boss and its effect, the
     rethrow told with its message, the money after the round and the button's caption."""
     player.press("Tab", [r"^Value of a Single Dice combo box\.$"])
-    player.press("Tab", [r"^Value of a Single Dice, amount 10 spin button\.$"])
+    said = player.press("Tab", [r"^Value of a Single Dice, amount 10 spin button\.$"])
+    check(told(said, r"from 1 to 1970\."), "the field's bounds were not told: %r" % said)
     player.press("Up", [r"^20$"])
     player.press("Tab", [r"^Both Dices are combo box\.$"])
     player.press("Tab", [r"^Both Dices are, amount 10 spin button\.$"])
@@ -140,12 +142,19 @@ def players_round_with_rethrow(player):
     said = press_told(player, str(boss), r"You chose die %d, showing 6, as the boss\. Boss 6 will rethrow the "
                       r"other two dices\. Press Ok\." % boss)
     check(told(said, r"Ok push button"), "the button's new caption was not told: %r" % said)
-    said = press_told(player, "Return", r"Rethrown: die \d shows \d, die \d shows \d\.",
-                      r"The two dices have been rethrown\.\s+Their new values are \d,\d\.")
+    said = press_told(player, "Return", r"The two dices have been rethrown\.\s+Their new values are \d,\d\.")
     check(told(said, r"OK push button"), "the message's button was not told: %r" % said)
     check(len([s for s in said if "new values" in s]) == 1, "the message was told more than once: %r" % said)
+    check(not told(said, r"Rethrown"), "the new faces were told twice: %r" % said)
     said = press_told(player, "Return", r"Throw Dice push button", SETTLED % 1 + " " + PLACE_BETS)
     not_rereading_lists(said)
+    # Back on a list after the message box, its arrows are heard.
+    player.press("Tab", [r"spin button"])
+    press_told(player, "Tab", r"Total of Normal Dice combo box")
+    press_told(player, "Down", r"Odd\s+\d+%")
+    press_told(player, "Up", r"Even\s+\d+%")
+    player.press("Shift+Tab", [r"spin button"])
+    press_told(player, "Shift+Tab", r"Throw Dice push button")
 
 
 def houses_round(player):
@@ -157,6 +166,25 @@ def houses_round(player):
     not_rereading_lists(said)
 
 
+def quote_closed(player):
+    """A quote told in its box; closing it tells no round again, and the lists are heard after."""
+    press_told(player, "alt+h", r"Help Topics")
+    press_told(player, "Down", r"Quote")
+    press_told(player, "Return", r" #-?\d+")
+    said = press_told(player, "Return", r"push button")
+    check(not told(said, r"in round"), "closing the quote told a round again: %r" % said)
+
+
+def new_game_then_level(player):
+    """New, and then a level, each told as a new game naming its level."""
+    press_told(player, "alt+g", r"New")
+    press_told(player, "Return", r"A new game\. You have \$1990, the bank has \$50010\. The level is Small Change\.")
+    press_told(player, "alt+g", r"New")
+    for _ in range(3):
+        player.press("Down")
+    press_told(player, "Return", r"A new game\. You have \$14500, the bank has \$1000500\. The level is Big Bucks\.")
+
+
 def game_lost(player):
     """Everything staked on the total, a losing boss: the round's result before the message."""
     player.press("Tab", [r"^Total of Normal Dice, amount 1 spin button\.$"])
@@ -165,7 +193,7 @@ def game_lost(player):
     press_told(player, "1", r"You chose die 1, showing \d, as the boss\.")
     press_told(player, "Return", r"You lost \$\d+ in round 3\. You have \$\d+\. The bank has \$\d+\.",
                r"You lost! Try Again\.")
-    press_told(player, "Return", r"A new game\. You have \$1990, the bank has \$50010\. " + PLACE_BETS)
+    press_told(player, "Return", r"A new game\. You have \$1990, the bank has \$50010\. The level is Small Change\. " + PLACE_BETS)
 
 
 def german_pattern(german, english):
@@ -195,20 +223,30 @@ def german_round(player, url):
                    german_pattern(german, "Choose the boss with the key 1, 2 or 3."))
         press_told(player, "3", german_pattern(german, "You chose die {die}, showing {face}, as the boss."),
                    german_pattern(german, "Boss 6 will rethrow the other two dices."))
+        check(browser.driver.execute_script("return document.documentElement.lang") == "de",
+              "the German page does not say it is German")
+        press_told(player, "Return", german_pattern(german, "The two dices have been rethrown.\nTheir new values are {first},{second}.")
+                   .replace("\\\n", r"\s+"))
+        press_told(player, "Return", r"Schaltfläche|push button")
+        player.press("Tab", [r"spin button|Drehfeld"])
+        said = press_told(player, "Shift+Tab", r"Schaltfläche|push button")
+        said = press_told(player, "Shift+Tab", r"spin button|Drehfeld")
+        check(told(said, r"von 1 bis \d+\."), "the German field did not tell its bounds in German: %r" % said)
     finally:
         browser.stop()
 
 
 def escape_closes_help_in_browse_mode(player):
     """The help read in Orca's browse mode up to its title, where the page's focus is on nothing;
-    Escape closes it and the game's button has the focus again."""
+    Escape closes it and the game's focus is back where it was: on the first list, after the new
+    game before."""
     press_told(player, "alt+h", r"Help Topics")
     press_told(player, "Return", r"Contents page tab")
     # The article is no widget: Orca reads it in browse mode, where Up moves Orca's own caret.
     press_told(player, "Tab", r"Help topic article")
     press_told(player, "Up", r"Contents page tab")
     press_told(player, "Up", r"^Help Topics\.")
-    press_told(player, "Escape", r"Throw Dice push button")
+    press_told(player, "Escape", r"Total of Normal Dice combo box")
 
 
 def main():
@@ -233,6 +271,8 @@ def main():
                 players_round_with_rethrow(player)
                 houses_round(player)
                 game_lost(player)
+                quote_closed(player)
+                new_game_then_level(player)
                 escape_closes_help_in_browse_mode(player)
                 browser.stop()
                 german_round(player, url)

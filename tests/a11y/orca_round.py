@@ -247,7 +247,7 @@ def game_lost(player, rounds=8):
         if said_in_order(said, [LOST]):
             check(said_in_order(said, [LOST, r"You lost! Try Again\."]),
                   "the message that ends the game was not told: %r" % said)
-            player.press("Return", [r"^A new game\. You have \$1990, the bank has \$50010\. "])
+            player.press("Return", [r"^A new game\. You have \$1990, the bank has \$50010\. The level is Small Change\. "])
             return
     raise Failure("the game was not lost in %d rounds staking everything" % rounds)
 

@@ -364,8 +364,9 @@ void WindowTest::numberKeysTypeWhileBetting() {
 
 // Lists speak their entry as their name on some desktops, and not at all on others: their
 // description is the entry shown and their hint, and the label beside them names them through its
-// relation. Fields are named by the text of their row,
-// and their hint is their description, a field's followed by its bounds.
+// relation. Fields are named by the text of their row, and their hint is their description,
+// followed by its bounds: the most is what the player can reach, the money the other two amounts
+// leave (1990 - 10 - 10) even before the field is first entered.
 void WindowTest::accessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("which");
@@ -378,7 +379,7 @@ void WindowTest::accessibleNames_data() {
         {"Bet3", description, "Different 60%. Nature of the bet on the value of both dice"},
         {"BetAmt1", name, "Total of Normal Dice, amount"},
         {"BetAmt2", name, "Value of a Single Dice, amount"},
-        {"BetAmt2", description, "Amount wagered on the properties of at least 1 dice, from 1 to 2000."},
+        {"BetAmt2", description, "Amount wagered on the properties of at least 1 dice, from 1 to 1970."},
         {"BetAmt3", name, "Both Dices are, amount"},
         {"Value1", name, "Total ="},
         {"Value2", name, "Dice ="},
