@@ -3,6 +3,8 @@
 // the chance it drew, so that a saved game plays it again to the same message after a reload.
 #include "game_door.h"
 
+#include <algorithm>
+
 #include "menu_table.h"
 #include "round_report.h"
 #include "round_view.h"
@@ -157,6 +159,7 @@ Outcome GameDoor::run(const PlayerInput& move) {
     playing_ = move;
     focusedByPlayer_ = kNoControl;
     pickedList_ = 0;
+    heldField_ = kNoControl;
     help_ = quits_ = false;
     held_.clear();
     lastTold_ = sheet_.state();
@@ -172,6 +175,7 @@ Outcome GameDoor::run(const PlayerInput& move) {
     // The window's first show and a new game from the menu start on the first list.
     if (move.kind == Kind::Show || (move.kind == Kind::Menu && startsGame(move.name))) sheet_.focusControl(kTabOrder[0]);
     sheet_.settleFocus();
+    noteHeldField(lastTold_);
     outcome.steps = std::move(held_);
     outcome.steps.push_back(stepOf(sheet_.state(), {}));
     outcome.help = help_;
@@ -233,6 +237,15 @@ Outcome GameDoor::closeMessage() {
     return outcome;
 }
 
+// The field the move took the focus from, when it stays open with a text leaving held to its bounds.
+void GameDoor::noteHeldField(const GameState& before) {
+    const int left = before.focus;
+    const FieldOf* field = left < 0 ? nullptr : spinFieldNamed(kControls[static_cast<std::size_t>(left)].name);
+    const GameState& now = sheet_.state();
+    if (!field || now.focus == left || !focusableIn(now, left)) return;
+    if ((now.entry.*(*field)).text() != (before.entry.*(*field)).text()) heldField_ = left;
+}
+
 // A message shows the window as it stood with the focus settled as the move will settle it; what
 // it tells is what changed since the step before.
 Step GameDoor::stepOf(GameState state, std::string message) {
@@ -253,7 +266,7 @@ Step GameDoor::stepOf(GameState state, std::string message) {
 // player moved to, or one that keeps the focus with a new caption, is left to the screen reader.
 std::string GameDoor::told(const std::string& report, const GameState& now, const SheetView& view) const {
     const GameState& before = lastTold_;
-    const bool entryTold = pickedList_ > 0 && !listsTellTheirEntry_;
+    const bool entryTold = pickedList_ > 0 && !toldByToolkit_.listEntry;
     const std::string entry = entryTold ? spokenEntry(view.lists[static_cast<std::size_t>(pickedList_ - 1)]) : "";
     std::string caption;
     if (now.focus == kButton && before.focus != kButton && focusedByPlayer_ != kButton) {
@@ -262,7 +275,16 @@ std::string GameDoor::told(const std::string& report, const GameState& now, cons
         // TRANSLATORS: told by a screen reader when the focused button changes its caption.
         caption = fill(tr("{caption} button."), {{"caption", plain}});
     }
-    return joined({report, entry, caption});
+    std::string value;
+    if (heldField_ >= 0 && !toldByToolkit_.fieldValue) {
+        const std::size_t i = static_cast<std::size_t>(std::find_if(kSpinFields.begin(), kSpinFields.end(), [this](const auto& f) {
+            return f.first == kControls[static_cast<std::size_t>(heldField_)].name;
+        }) - kSpinFields.begin());
+        // TRANSLATORS: told by a screen reader when leaving a field held what was typed to the most
+        // the player may stake: the field's name, then its value.
+        value = fill(tr("{field} {value}."), {{"field", view.fields[i].name}, {"value", view.fields[i].text}});
+    }
+    return joined({report, entry, value, caption});
 }
 
 std::string GameDoor::save() const {

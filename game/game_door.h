@@ -64,9 +64,14 @@ public:
     // How many moves this game has taken since it began, through every reload; a kept game with a
     // higher count is newer.
     std::uint64_t generation() const { return generation_; }
-    // For a toolkit whose lists tell assistive technology their new entry themselves (a browser's
-    // do): the door then leaves the entry a list was set to out of what it tells.
-    void setListsTellTheirEntry(bool on) { listsTellTheirEntry_ = on; }
+    // What the front end's toolkit tells assistive technology itself, which the door then leaves
+    // out of what it tells: a list's new entry (a browser's lists do), and a field's new value as
+    // the focus leaves it (Qt's fields do, a browser's do not).
+    struct ToldByToolkit {
+        bool listEntry = false;
+        bool fieldValue = true;
+    };
+    void setToldByToolkit(ToldByToolkit told) { toldByToolkit_ = told; }
 
     // The game as text between two moves, messages still open included (saved_game.h); empty
     // before the window has first shown.
@@ -105,6 +110,7 @@ private:
     Outcome closeMessage();
     Outcome refused() const;
     Step stepOf(GameState state, std::string message);
+    void noteHeldField(const GameState& before);
     std::string told(const std::string& report, const GameState& now, const SheetView& view) const;
     // Shows the game as it stands, with no message open and nothing told.
     void showOnly();
@@ -116,7 +122,7 @@ private:
     std::size_t at_ = 0;
     std::uint64_t generation_ = 0;
     bool quitsAfterMessages_ = false;
-    bool listsTellTheirEntry_ = false;
+    ToldByToolkit toldByToolkit_;
     std::optional<OpenMove> open_;
     // What the move being played does, for its steps and its outcome.
     PlayerInput playing_;
@@ -124,6 +130,7 @@ private:
     std::vector<Step> held_;      // the messages so far
     int focusedByPlayer_ = -1;    // the control the player moved the focus to, if any
     int pickedList_ = 0;          // the list (1..3) the player picked in, if any
+    int heldField_ = -1;          // the field left open whose text leaving held to its bounds
     bool help_ = false;
     bool quits_ = false;
     std::vector<std::pair<int, int>> drawn_;

@@ -263,8 +263,9 @@ std::string closedListText(const std::string& entry, double room, double shortRo
 // A new game seeded from the page; the game itself starts with the window's first show.
 void start(std::uint32_t seedLow, std::uint32_t seedHigh) {
     game = std::make_unique<Game>((std::uint64_t{seedHigh} << 32U) | seedLow);
-    // A browser's list tells a screen reader the entry it shows as it changes.
-    game->door.setListsTellTheirEntry(true);
+    // A browser's list tells a screen reader the entry it shows as it changes; a field does not
+    // tell a value the page writes in it.
+    game->door.setToldByToolkit({true, false});
 }
 
 pilvo::Key keyOf(const val& k) {

@@ -8,7 +8,8 @@ opens it, seeded, in Chromium on that display with its accessibility tree on. Pl
 the player's boss showing a 6 (a rethrow), the house's round after which the rates change, and a
 round with everything staked that loses the game; then closes the help by Escape in Orca's browse
 mode; then throws once more in a browser set to German. Along the way: the arrows in a list after a
-message box, a quote closed, the fields' bounds, New and then a level. Prints everything Orca said.
+message box, a quote closed, the fields' bounds, New and then a level, an amount typed over the
+money. Prints everything Orca said.
 
 Usage: orca_page.py SITE [--transcript-only]
   --transcript-only  plays one round and prints what Orca said, asserting nothing
@@ -185,6 +186,15 @@ def new_game_then_level(player):
     press_told(player, "Return", r"A new game\. You have \$14500, the bank has \$1000500\. The level is Big Bucks\.")
 
 
+def typed_over_the_money(player):
+    """More typed than the money left: leaving the field tells the amount it is held to (Big Bucks'
+    14500 less the other two rows' 10 and 10)."""
+    press_told(player, "Tab", r"Value of a Single Dice combo box")
+    press_told(player, "Tab", r"Value of a Single Dice, amount 10 spin button")
+    player.type("99999")
+    press_told(player, "Tab", r"Both Dices are combo box", r"Value of a Single Dice, amount 14480\.")
+
+
 def game_lost(player):
     """Everything staked on the total, a losing boss: the round's result before the message."""
     player.press("Tab", [r"^Total of Normal Dice, amount 1 spin button\.$"])
@@ -274,6 +284,7 @@ def main():
                 quote_closed(player)
                 new_game_then_level(player)
                 escape_closes_help_in_browse_mode(player)
+                typed_over_the_money(player)
                 browser.stop()
                 german_round(player, url)
     except Failure as failure:

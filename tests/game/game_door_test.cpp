@@ -256,9 +256,26 @@ TEST_F(Door, ArrowsInAListPickAndTellTheEntry) {
     EXPECT_EQ(door.generation(), generation) << "already the last entry";
     door.play(PlayerInput::pick(1, 2));
     EXPECT_EQ(door.view().announce, "Below 7 120%") << "a click's pick is told as well";
-    door.setListsTellTheirEntry(true);
+    door.setToldByToolkit({true, true});
     press(named("Up"));
     EXPECT_EQ(door.view().announce, "") << "a list that tells its entry itself is not told over";
+}
+
+// Leaving a field open with more typed than the money left holds it there, which is told where
+// the toolkit does not tell a field's new value itself.
+TEST_F(Door, AFieldHeldToTheMoneyAsItIsLeftIsTold) {
+    for (const bool toolkitTells : {true, false}) {
+        door.play(PlayerInput::menu("New1"));
+        door.setToldByToolkit({false, toolkitTells});
+        door.play(PlayerInput::focus("BetAmt2"));
+        door.play(PlayerInput::edit("BetAmt2", "99999", 5, 5));
+        press(named("Tab"));
+        EXPECT_EQ(door.view().announce, toolkitTells ? "" : "Value of a Single Dice, amount 1970.");
+        door.play(PlayerInput::focus("BetAmt3"));
+        door.play(PlayerInput::edit("BetAmt3", "5", 1, 1));
+        press(named("Tab"));
+        EXPECT_EQ(door.view().announce, "") << "a text within the bounds is left as it is";
+    }
 }
 
 TEST_F(Door, ArrowsInAFieldStepAlsoWhileHeld) {
