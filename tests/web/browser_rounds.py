@@ -15,9 +15,16 @@ import subprocess
 import sys
 import tempfile
 
+import engines
 import page
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+
+# The engine the test plays the page in (--engine).
+ENGINE = "chromium"
+
+
+def new_browser(**options):
+    return page.browser(ENGINE, **options)
 
 
 def replay_steps(replay, script):
@@ -59,7 +66,7 @@ def check_tab_order(driver, url, seed, layout_source):
     for name in ("Bet1", "Bet2", "Bet3"):
         page.pick(driver, page.element(driver, name), 9)
         page.settle(driver)
-    driver.execute_script("arguments[0].focus()", page.element(driver, expected[0]))
+    driver.execute_script("document.getElementById(arguments[0]).focus()", expected[0])
     visited = [focused()]
     for _ in expected:
         page.press_keys(driver, Keys.TAB)
@@ -71,16 +78,6 @@ def check_tab_order(driver, url, seed, layout_source):
 
 
 SELECTION = "const f = document.activeElement; return [f.id, f.selectionStart, f.selectionEnd];"
-
-
-def held_enter(driver):
-    """Enter pressed and held: its first press and one that repeats, as a keyboard sends them."""
-    for repeat in (False, True):
-        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-            "type": "keyDown", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r",
-            "autoRepeat": repeat})
-    driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
-                                                      "windowsVirtualKeyCode": 13})
 
 
 def check_keys_and_focus(driver, url, seed):
@@ -95,7 +92,7 @@ def check_keys_and_focus(driver, url, seed):
     if start != end:
         problems.append(f"a click into a field selected {start} to {end}")
     for _ in range(3):
-        ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        page.press_keys(driver, Keys.TAB, shift=True)
     page.press_keys(driver, Keys.TAB)
     page.settle(driver)
     if driver.execute_script(SELECTION) != ["BetAmt2", 0, 2]:
@@ -108,7 +105,7 @@ def check_keys_and_focus(driver, url, seed):
         if f"{die}: face" not in " ".join(line for line in page.snapshot(driver) if "boss" in line):
             problems.append(f"a click on {die} did not make it the boss")
     driver.execute_script("document.getElementById('Button1').focus()")
-    held_enter(driver)
+    engines.held_enter(driver)
     page.close_messages(driver)
     if "lround: Round: 2" not in page.snapshot(driver) or "Button1: Throw Dice" not in page.snapshot(driver):
         problems.append(f"Enter held on Ok did not press it once: {page.snapshot(driver)[:1]} "
@@ -138,7 +135,7 @@ def check_german(site, po_file, help_dir):
     a thrown round's status, each as the German catalogue writes it, and the German help."""
     german = translations(po_file)
     problems = []
-    with page.serve(site) as url, page.chromium(languages="de-DE,de") as driver:
+    with page.serve(site) as url, new_browser(languages="de-DE,de") as driver:
         page.open_game(driver, url, 1)
         text = lambda id: driver.execute_script(f"return document.getElementById('{id}').textContent")
         expected = {
@@ -199,7 +196,7 @@ def check_english_lists(driver, url, seed):
     page.open_game(driver, url, seed)
     problems = []
     for list_id in ("Bet1", "Bet2", "Bet3"):
-        for entry in range(len(page.element(driver, list_id).find_elements("tag name", "option"))):
+        for entry in range(page.option_count(driver, list_id)):
             page.play(driver, "pick", list_id, str(entry))
             page.settle(driver)
             face = driver.execute_script(f"return document.getElementById('{list_id}').nextElementSibling?.textContent")
@@ -219,15 +216,15 @@ def check_pseudo(site, screenshot=None):
         shutil.copytree(site, pseudo_site)
         subprocess.run(["bash", str(pathlib.Path(__file__).parents[2] / "tools" / "i18n-pseudo.sh"),
                         str(pseudo_site / "locale" / "qps.mo")], check=True, capture_output=True)
-        with page.serve(pseudo_site) as url, page.chromium(languages="qps") as driver:
+        with page.serve(pseudo_site) as url, new_browser(languages="qps") as driver:
             page.open_game(driver, url, 44)
             if not page.element(driver, "Button1").text.startswith("["):
                 return ["the pseudo-language was not used"]
             problems += [f"pseudo-language, opening: {cut}" for cut in texts_cut(driver)]
             if screenshot:
-                driver.execute_script("return document.getElementById('window')").screenshot(str(screenshot))
+                page.element(driver, "window").screenshot(str(screenshot))
             for list_id in ("Bet1", "Bet2", "Bet3"):
-                for entry in range(len(page.element(driver, list_id).find_elements("tag name", "option"))):
+                for entry in range(page.option_count(driver, list_id)):
                     page.play(driver, "pick", list_id, str(entry))
                     page.settle(driver)
                     problems += [f"pseudo-language, entry {entry}: {cut}" for cut in texts_cut(driver)]
@@ -357,15 +354,18 @@ return document.body.dataset.error === 'true' && line.checkVisibility() ? line.t
 """
 
 
+def keep_back(url, *files):
+    """The server answers these files as missing, and no file to be kept by the browser; the
+    service worker is among them, so that no earlier visit's copy of the site stands in."""
+    page.SERVERS[url].kept_back = {"service_worker.js", *files} if files else set()
+
+
 def check_missing_files(url):
     """A file of the page's own that does not arrive is told to the player, not only to the console."""
     problems = []
-    with page.chromium() as driver:
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    with new_browser() as driver:
         for file, action, expected in MISSING_FILES:
-            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [f"{url}{file}"]})
+            keep_back(url, file)
             driver.get(f"{url}?seed=1")
             if action is None:
                 told = page.wait_until(lambda: driver.execute_script(LOAD_ERROR), f"the note that {file} is missing")
@@ -379,7 +379,7 @@ def check_missing_files(url):
                 told = page.close_messages(driver)[0]
             if told != expected:
                 problems.append(f"without {file} the page says {told!r}, not {expected!r}")
-        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        keep_back(url)
     return problems
 
 
@@ -397,10 +397,8 @@ def check_page_lines(site, po_dir):
     for language in ("de", "fi"):
         want = translations(po_dir / f"{language}.po")
         browser = f"{language}-{language.upper()}"
-        with page.serve(site) as url, page.chromium(languages=browser) as driver:
-            driver.execute_cdp_cmd("Network.enable", {})
-            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [f"{url}core.js"]})
+        with page.serve(site) as url, new_browser(languages=browser) as driver:
+            keep_back(url, "core.js")
             driver.get(f"{url}?seed=1")
             told = page.wait_until(lambda: driver.execute_script(LOAD_ERROR), "the note that core.js is missing")
             expected = want[("", "Pilvo Dice could not start: its file {file} did not load. Reload the page to "
@@ -413,8 +411,7 @@ def check_page_lines(site, po_dir):
                                  "the outcome.")]
             if described != expected:
                 problems.append(f"{browser}: the manifest {manifest} describes the game as {described!r}")
-            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
-            driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        with page.serve(site) as url, new_browser(languages=browser, scripts=False) as driver:
             driver.get(url)
             shown = driver.execute_script(NOSCRIPT_SHOWN)
             expected = [want[("", "Pilvo Dice needs JavaScript to run.")]]
@@ -446,11 +443,14 @@ def check_installed_offline(built_site, replay, help_dir):
     seed = 7
     site = pathlib.Path(tempfile.mkdtemp(prefix="pilvo-site-")) / "site"
     shutil.copytree(built_site, site)
-    with page.chromium() as driver:
+    with new_browser() as driver:
         with page.serve(site) as url:
             page.open_game(driver, url, seed)
-            errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
-            problems += [f"Chromium cannot install the page: {e['errorId']} {e['errorArguments']}" for e in errors]
+            # Only Chromium tells whether it would install the page, through its own protocol.
+            if driver.engine == "chromium":
+                errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+                problems += [f"Chromium cannot install the page: {e['errorId']} {e['errorArguments']}"
+                             for e in errors]
             page.wait_until(lambda: driver.execute_script(
                 "return navigator.serviceWorker.getRegistration().then((r) => Boolean(r?.active))"),
                 "the site kept for offline play")
@@ -497,7 +497,7 @@ THROWN_ROUND = ["pick Bet1 9", "click Value1-up", "click Value1-up", "click BetA
 def check_reload(url):
     """A game in progress is the same game after a reload of the page, and plays on."""
     problems = []
-    with page.chromium() as driver:
+    with new_browser() as driver:
         page.open_game(driver, url, None)
         for line in THROWN_ROUND:
             action, target, rest = (line.split(" ", 2) + [""])[:3]
@@ -636,7 +636,7 @@ def check_phone(site, replay):
     by touch as the rules play it."""
     problems = []
     seed = 44
-    with page.serve(site) as url, page.chromium() as driver:
+    with page.serve(site) as url, new_browser() as driver:
         for width, height in PHONE_SIZES:
             page.phone(driver, width, height)
             page.open_game(driver, url, seed)
@@ -660,6 +660,8 @@ COLOURS = r"""
 const colour = (e, p) => getComputedStyle(e)[p];
 const byId = (id) => document.getElementById(id);
 const label = [...document.querySelectorAll('#client .label')].filter((e) => e.checkVisibility());
+// A button's ground may be a gradient, each of whose colours its text must stand out from.
+const ground = (e) => colour(e, 'backgroundImage').match(/rgba?\([^)]*\)/g) ?? [colour(e, 'backgroundColor')];
 return {
   page: [colour(document.documentElement, 'backgroundColor'), colour(document.body, 'color')],
   menubar: [colour(byId('menubar'), 'backgroundColor'), colour(byId('Game1'), 'color')],
@@ -668,6 +670,12 @@ return {
   message: [colour(byId('message'), 'backgroundColor'), colour(byId('message-text'), 'color')],
   table: [colour(byId('client'), 'backgroundColor')],
   die: [colour(byId('Dice2'), 'backgroundColor'), colour(byId('Dice2').querySelector('.top'), 'fill')],
+  list: [colour(byId('Bet1'), 'backgroundColor'), colour(byId('Bet1'), 'color')],
+  field: [colour(byId('Value1'), 'backgroundColor'), colour(byId('Value1'), 'color')],
+  button: [ground(byId('Button1')), colour(byId('Button1'), 'color')],
+  'disabled list': [colour(byId('Bet2'), 'backgroundColor'), colour(byId('Bet2'), 'color')],
+  'disabled field': [colour(byId('BetAmt2'), 'backgroundColor'), colour(byId('BetAmt2'), 'color')],
+  'message button': [ground(byId('message-ok')), colour(byId('message-ok'), 'color')],
   labels: label.map((e) => [e.id, colour(e, 'color')]),
 };
 """
@@ -689,9 +697,7 @@ def contrast(a, b):
     return (high + 0.05) / (low + 0.05)
 
 
-def colours(driver, url, scheme, contrast_wish):
-    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
-        {"name": "prefers-color-scheme", "value": scheme}, {"name": "prefers-contrast", "value": contrast_wish}]})
+def colours(driver, url):
     page.open_game(driver, url, 44)
     # Every label shown, the disabled ones too: a round with the expected values, its boss the player's.
     for action, target, rest in (("pick", "Bet1", "9"), ("pick", "Bet3", "9"), ("click", "Button1", ""),
@@ -703,40 +709,59 @@ def colours(driver, url, scheme, contrast_wish):
     return driver.execute_script(COLOURS)
 
 
-def check_looks(url):
-    """Dark mode darkens everything around the table, which keeps its green and its dice; with more
-    contrast every text on the green reaches 4.5:1."""
+def check_dark(light, dark):
+    """Dark mode darkens everything around the table and every list, field and button on it; the
+    table keeps its green and its dice."""
     problems = []
-    with page.chromium() as driver:
-        light = colours(driver, url, "light", "no-preference")
-        dark = colours(driver, url, "dark", "no-preference")
-        for part in ("page", "menubar", "menu", "status", "message"):
-            background, text = dark[part]
-            if luminance(background) > 0.05 or contrast(background, text) < 7:
+    for part in ("page", "menubar", "menu", "status", "message", "list", "field", "button", "disabled list",
+                 "disabled field", "message button"):
+        grounds, text = dark[part]
+        least = 4.5 if part.startswith("disabled") else 7
+        for background in [grounds] if isinstance(grounds, str) else grounds:
+            if luminance(background) > 0.05 or contrast(background, text) < least:
                 problems.append(f"dark mode: the {part} is {background} with text {text}")
-        for part in ("table", "die"):
-            if dark[part] != light[part]:
-                problems.append(f"dark mode: the {part} looks {dark[part]}, not {light[part]}")
-        more = colours(driver, url, "light", "more")
-        table = more["table"][0]
-        for name, text in more["labels"]:
-            if contrast(table, text) < 4.5:
-                problems.append(f"more contrast: {name} is {text} on {table}, {contrast(table, text):.2f}:1")
-        if len(more["labels"]) < 10:
-            problems.append(f"more contrast: only {len(more['labels'])} labels to be seen")
+    for part in ("table", "die"):
+        if dark[part] != light[part]:
+            problems.append(f"dark mode: the {part} looks {dark[part]}, not {light[part]}")
+    return problems
+
+
+def check_looks(url):
+    """Dark mode darkens everything but the table's green and its dice; with more contrast (asked
+    of Chromium through its own protocol) every text on the green reaches 4.5:1."""
+    with new_browser() as driver:
+        light = colours(driver, url)
+        if driver.engine == "chromium":
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                   {"features": [{"name": "prefers-contrast", "value": "more"}]})
+            more = colours(driver, url)
+    with new_browser(dark=True) as driver:
+        problems = check_dark(light, colours(driver, url))
+    if ENGINE != "chromium":
+        return problems
+    table = more["table"][0]
+    for name, text in more["labels"]:
+        if contrast(table, text) < 4.5:
+            problems.append(f"more contrast: {name} is {text} on {table}, {contrast(table, text):.2f}:1")
+    if len(more["labels"]) < 10:
+        problems.append(f"more contrast: only {len(more['labels'])} labels to be seen")
     return problems
 
 
 def main():
+    global ENGINE
     parser = argparse.ArgumentParser()
     for option in ("--site", "--replay", "--script", "--layout", "--help-dir", "--page-source"):
         parser.add_argument(option, required=True)
     parser.add_argument("--pseudo-screenshot")
+    parser.add_argument("--engine", choices=engines.ENGINES, default="chromium")
     args = parser.parse_args()
+    ENGINE = args.engine
     steps = replay_steps(args.replay, args.script)
     seed = steps[0][0].split()[1]
     problems = []
-    with page.serve(args.site) as url, page.chromium() as driver:
+    with page.serve(args.site) as url, new_browser() as driver:
+        print(f"{ENGINE} {driver.capabilities.get('browserVersion')}")
         problems += check_opening_copy(driver, url, args.page_source)
         page.open_game(driver, url, seed)
         problems += check_opening(driver, places(args.layout))
@@ -747,21 +772,29 @@ def main():
         problems += check_english_lists(driver, url, seed)
         problems += check_help(driver, pathlib.Path(args.help_dir))
         problems += check_policy(driver)
-        errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE" and "favicon" not in e["message"]]
-        problems += [f"browser console: {e['message']}" for e in errors]
+        problems += [f"browser console: {e}" for e in engines.console_errors(driver) if "favicon" not in e]
         problems += check_missing_files(url)
-    problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
-    problems += check_pseudo(args.site, args.pseudo_screenshot)
-    problems += check_page_lines(pathlib.Path(args.site), pathlib.Path(__file__).parents[2] / "po")
-    problems += check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po", pathlib.Path(args.help_dir))
-    with page.serve(args.site) as url:
-        problems += check_reload(url)
-    problems += check_phone(args.site, args.replay)
-    with page.serve(args.site) as url:
-        problems += check_looks(url)
+    checks = [
+        lambda: check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir)),
+        lambda: check_pseudo(args.site, args.pseudo_screenshot),
+        lambda: check_page_lines(pathlib.Path(args.site), pathlib.Path(__file__).parents[2] / "po"),
+        lambda: check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po",
+                             pathlib.Path(args.help_dir)),
+        lambda: served(args.site, check_reload),
+        lambda: check_phone(args.site, args.replay),
+        lambda: served(args.site, check_looks),
+    ]
+    for check in checks:
+        problems += check()
     for problem in problems:
         print("FAIL:", problem)
+    print(f"browser test in {ENGINE}: {len(problems)} problems")
     return 1 if problems else 0
+
+
+def served(site, check):
+    with page.serve(site) as url:
+        return check(url)
 
 
 if __name__ == "__main__":
