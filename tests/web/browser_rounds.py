@@ -383,9 +383,13 @@ def check_missing_files(url):
     return problems
 
 
+# The line the no-script notice's switch draws: the text found at its first letters (a switch lays
+# out every text in some engines, but draws and hits only the one it chose).
 NOSCRIPT_SHOWN = """
-return [...document.querySelectorAll('noscript text, p.notice text')]
-  .filter((text) => text.getBBox().width > 0).map((text) => text.textContent);
+return [...document.querySelectorAll('noscript svg, p.notice svg')].map((svg) => {
+  const r = svg.getBoundingClientRect();
+  return document.elementFromPoint(r.left + 3, r.top + 11)?.closest('text')?.textContent ?? null;
+});
 """
 
 
@@ -417,6 +421,32 @@ def check_page_lines(site, po_dir):
             expected = [want[("", "Pilvo Dice needs JavaScript to run.")]]
             if shown != expected:
                 problems.append(f"{browser}: with no script the page shows {shown!r}, not {expected!r}")
+    return problems
+
+
+FILE_ADDRESS = """
+const line = document.getElementById('file-address');
+const loaded = performance.getEntriesByType('resource').map((e) => e.name.split('/').pop());
+return [line.checkVisibility() ? line.textContent : null, document.getElementById('window')?.checkVisibility() ?? false,
+        loaded.filter((name) => name.endsWith('.js') && name !== 'file_address.js')];
+"""
+
+
+def check_file_address(site, po_dir):
+    """Opened from its folder, the page says in the player's language that it must be served by a
+    web server and how, in place of the window, and no module of the game runs."""
+    problems = []
+    english = "Pilvo Dice must be served by a web server, not opened as a file. In its folder, run: " \
+              "python3 -m http.server --bind 127.0.0.1 8000 and open http://127.0.0.1:8000/"
+    for languages, expected in ((None, english), ("de-DE,de", translations(po_dir / "de.po")[("", english)])):
+        with new_browser(languages=languages) as driver:
+            driver.get((pathlib.Path(site).resolve() / "index.html").as_uri())
+            told, window_shown, modules = page.wait_until(
+                lambda: (lambda seen: seen[0] is not None and seen)(driver.execute_script(FILE_ADDRESS)),
+                "the line for a page opened from its folder")
+            if told != expected or window_shown or modules:
+                problems.append(f"from its folder ({languages}) the page says {told!r}, shows the window: "
+                                f"{window_shown}, ran {modules}")
     return problems
 
 
@@ -626,6 +656,39 @@ def controls_on_screen(driver, where):
     return [f"phone, {where}: {p}" for p in problems]
 
 
+MESSAGE_PLACE = """
+const box = document.getElementById('message').getBoundingClientRect();
+const game = document.getElementById('window').getBoundingClientRect();
+const status = document.getElementById('Stat').getBoundingClientRect();
+return [box.left + box.width / 2 - (game.left + game.width / 2), box.top + box.height / 2 - (game.top + game.height / 2),
+        box.bottom > status.top];
+"""
+
+
+def check_message_place(driver, url):
+    """At the window's own size a message box stands over the middle of the game's window, clear
+    of the status line."""
+    page.open_game(driver, url, 1)
+    page.play(driver, "menu", "Quote1", "")
+    page.settle(driver)
+    across, down, covers = driver.execute_script(MESSAGE_PLACE)
+    page.close_messages(driver)
+    if abs(across) > 1 or abs(down) > 1 or covers:
+        return [f"a message box stands {across:.0f}, {down:.0f} px off the game's middle, over the status line: {covers}"]
+    return []
+
+
+def menu_names(driver):
+    """The menu titles' names as Chromium tells them to assistive technology."""
+    names = []
+    for menu in ("Game1", "Help1"):
+        root = driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+        node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": f"#{menu}"})["nodeId"]
+        tree = driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {"nodeId": node, "fetchRelatives": False})
+        names.append(tree["nodes"][0]["name"]["value"])
+    return names
+
+
 # Widths of phones held upright, from the narrowest the page serves to just below the window's.
 PHONE_SIZES = [(360, 740), (390, 844), (525, 900)]
 
@@ -643,6 +706,9 @@ def check_phone(site, replay):
             problems += controls_on_screen(driver, f"{width} px")
         page.phone(driver, *PHONE_SIZES[0])
         page.open_game(driver, url, seed)
+        # What a screen reader calls the menus, which Chromium tells through its own protocol.
+        if driver.engine == "chromium" and menu_names(driver) != ["Game", "Help"]:
+            problems.append(f"phone: the menus are named {menu_names(driver)}")
         page.tap(driver, page.element(driver, "Game1"))
         page.wait_until(lambda: page.element(driver, "New1").is_displayed(), "the Game menu")
         problems += controls_on_screen(driver, "Game menu open")
@@ -662,6 +728,11 @@ const byId = (id) => document.getElementById(id);
 const label = [...document.querySelectorAll('#client .label')].filter((e) => e.checkVisibility());
 // A button's ground may be a gradient, each of whose colours its text must stand out from.
 const ground = (e) => colour(e, 'backgroundImage').match(/rgba?\([^)]*\)/g) ?? [colour(e, 'backgroundColor')];
+// The first control of the window in that state, or null while there is none.
+const control = (state) => {
+  const e = document.querySelector(`#client :is(${state})`);
+  return e && [e.matches('select') ? [colour(e, 'backgroundColor')] : ground(e), colour(e, 'color')];
+};
 return {
   page: [colour(document.documentElement, 'backgroundColor'), colour(document.body, 'color')],
   menubar: [colour(byId('menubar'), 'backgroundColor'), colour(byId('Game1'), 'color')],
@@ -670,11 +741,12 @@ return {
   message: [colour(byId('message'), 'backgroundColor'), colour(byId('message-text'), 'color')],
   table: [colour(byId('client'), 'backgroundColor')],
   die: [colour(byId('Dice2'), 'backgroundColor'), colour(byId('Dice2').querySelector('.top'), 'fill')],
-  list: [colour(byId('Bet1'), 'backgroundColor'), colour(byId('Bet1'), 'color')],
-  field: [colour(byId('Value1'), 'backgroundColor'), colour(byId('Value1'), 'color')],
-  button: [ground(byId('Button1')), colour(byId('Button1'), 'color')],
-  'disabled list': [colour(byId('Bet2'), 'backgroundColor'), colour(byId('Bet2'), 'color')],
-  'disabled field': [colour(byId('BetAmt2'), 'backgroundColor'), colour(byId('BetAmt2'), 'color')],
+  list: control('select:enabled'),
+  field: control('input:enabled'),
+  button: control('#Button1:enabled'),
+  'disabled list': control('select:disabled'),
+  'disabled field': control('input:disabled'),
+  'disabled button': control('#Button1:disabled'),
   'message button': [ground(byId('message-ok')), colour(byId('message-ok'), 'color')],
   labels: label.map((e) => [e.id, colour(e, 'color')]),
 };
@@ -698,15 +770,21 @@ def contrast(a, b):
 
 
 def colours(driver, url):
+    """The colours as the round is thrown, with the bets' controls closed to input, and after it."""
     page.open_game(driver, url, 44)
+    seen = {}
     # Every label shown, the disabled ones too: a round with the expected values, its boss the player's.
     for action, target, rest in (("pick", "Bet1", "9"), ("pick", "Bet3", "9"), ("click", "Button1", ""),
                                  ("click", "Dice1", ""), ("click", "Button1", "")):
         page.play(driver, action, target, rest)
         page.close_messages(driver)
+        for part, value in driver.execute_script(COLOURS).items():
+            if value and part not in seen:
+                seen[part] = value
     driver.execute_script("document.getElementById('Game1-menu').hidden = false;"
                           "document.getElementById('message').show()")
-    return driver.execute_script(COLOURS)
+    final = driver.execute_script(COLOURS)
+    return {part: final[part] or seen.get(part) for part in final}
 
 
 def check_dark(light, dark):
@@ -714,7 +792,10 @@ def check_dark(light, dark):
     table keeps its green and its dice."""
     problems = []
     for part in ("page", "menubar", "menu", "status", "message", "list", "field", "button", "disabled list",
-                 "disabled field", "message button"):
+                 "disabled field", "disabled button", "message button"):
+        if not dark.get(part):
+            problems.append(f"dark mode: no {part} to be seen")
+            continue
         grounds, text = dark[part]
         least = 4.5 if part.startswith("disabled") else 7
         for background in [grounds] if isinstance(grounds, str) else grounds:
@@ -771,6 +852,7 @@ def main():
         problems += check_keys_and_focus(driver, url, seed)
         problems += check_english_lists(driver, url, seed)
         problems += check_help(driver, pathlib.Path(args.help_dir))
+        problems += check_message_place(driver, url)
         problems += check_policy(driver)
         problems += [f"browser console: {e}" for e in engines.console_errors(driver) if "favicon" not in e]
         problems += check_missing_files(url)
@@ -778,6 +860,7 @@ def main():
         lambda: check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir)),
         lambda: check_pseudo(args.site, args.pseudo_screenshot),
         lambda: check_page_lines(pathlib.Path(args.site), pathlib.Path(__file__).parents[2] / "po"),
+        lambda: check_file_address(args.site, pathlib.Path(__file__).parents[2] / "po"),
         lambda: check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po",
                              pathlib.Path(args.help_dir)),
         lambda: served(args.site, check_reload),

@@ -31,7 +31,7 @@ AS_ROOT = hasattr(os, "geteuid") and os.geteuid() == 0
 WINDOW = (800, 600)
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 # Where tools/npm-tools.sh installed puppeteer-core for the Firefox driver.
-FIREFOX_TOOLS = os.environ.get("PILVO_FIREFOX_TOOLS", str(HERE.parents[1] / "build" / "firefox-driver"))
+FIREFOX_TOOLS = os.environ.get("PILVO_FIREFOX_TOOLS", str(HERE.parents[1] / "build" / "dev" / "tests" / "web" / "firefox-driver"))
 
 
 @contextlib.contextmanager

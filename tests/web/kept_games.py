@@ -117,7 +117,9 @@ def check_two_tabs(driver, url):
     and a reload of A still shows A's round: none is undone."""
     page.open_game(driver, url, None)
     first = driver.current_window_handle
-    driver.switch_to.new_window("tab")
+    # MiniBrowser draws no tab behind the one it shows, and a page not drawn never starts: WebKit's
+    # second page gets a window of its own.
+    driver.switch_to.new_window("window" if driver.engine == "webkit" else "tab")
     page.open_game(driver, url, None)
     second = driver.current_window_handle
     driver.switch_to.window(first)
