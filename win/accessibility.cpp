@@ -4,6 +4,7 @@
 // that the program starts on any Windows, and a live region tells the news where it is missing.
 #include "accessibility.h"
 
+#include <commctrl.h>
 #include <initguid.h>
 #include <oleacc.h>
 
@@ -51,22 +52,44 @@ void Accessibility::setString(HWND control, const GUID& property, const std::wst
     services_->SetHwndPropStr(control, kClient, CHILDID_SELF, property, value.c_str());
 }
 
+void Accessibility::expose(HWND control, bool pushButton) {
+    told_[control].pushButton = pushButton;
+    SetWindowSubclass(control, answer, 1, reinterpret_cast<DWORD_PTR>(this));
+    if (!pushButton || !services_) return;
+    VARIANT role{};
+    role.vt = VT_I4;
+    role.lVal = ROLE_SYSTEM_PUSHBUTTON;
+    services_->SetHwndProp(control, kClient, CHILDID_SELF, PROPID_ACC_ROLE, role);
+}
+
+LRESULT CALLBACK Accessibility::answer(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR self) {
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
+        const auto& told = reinterpret_cast<Accessibility*>(self)->told_;
+        if (const auto found = told.find(control); found != told.end()) {
+            if (const LRESULT object = namedAccessibleObject(control, wParam, found->second)) return object;
+        }
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, answer, 1);
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
 void Accessibility::setName(HWND control, const std::string& name) {
-    setString(control, PROPID_ACC_NAME, wide(name));
+    const std::wstring text = wide(name);
+    Told& told = told_[control];
+    if (told.name == text) return;
+    told.name = text;
+    setString(control, PROPID_ACC_NAME, text);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Accessibility::setDescription(HWND control, const std::string& description) {
-    setString(control, PROPID_ACC_DESCRIPTION, wide(description));
+    const std::wstring text = wide(description);
+    Told& told = told_[control];
+    if (told.description == text) return;
+    told.description = text;
+    setString(control, PROPID_ACC_DESCRIPTION, text);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
-}
-
-void Accessibility::setRole(HWND control, long role) {
-    if (!services_) return;
-    VARIANT value{};
-    value.vt = VT_I4;
-    value.lVal = role;
-    services_->SetHwndProp(control, kClient, CHILDID_SELF, PROPID_ACC_ROLE, value);
 }
 
 void Accessibility::setLiveRegion(HWND control) {
@@ -91,6 +114,7 @@ void Accessibility::notify(HWND window, const std::string& news) {
         if (SUCCEEDED(raised)) return;
     }
     if (!liveRegion_) return;
+    told_[liveRegion_].name.clear();
     setName(liveRegion_, news);
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, liveRegion_, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -6,7 +6,10 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include <map>
 #include <string>
+
+#include "named_accessible.h"
 
 struct IAccPropServices;
 
@@ -19,12 +22,13 @@ public:
     Accessibility(const Accessibility&) = delete;
     Accessibility& operator=(const Accessibility&) = delete;
 
+    // The control's window answers for its accessible object with the game's words from now on;
+    // a die answers as a push button.
+    void expose(HWND control, bool pushButton = false);
     // Each changes only what differs from what the control was last given, and says so to
     // assistive technology.
     void setName(HWND control, const std::string& name);
     void setDescription(HWND control, const std::string& description);
-    // A custom control's role (ROLE_SYSTEM_*).
-    void setRole(HWND control, long role);
     // The live region the news falls back on where no notification can be raised.
     void setLiveRegion(HWND control);
     // Tells the news at once, whatever has the focus.
@@ -37,12 +41,15 @@ private:
     using HostProvider = HRESULT(WINAPI*)(HWND window, void** provider);
 
     void setString(HWND control, const GUID& property, const std::wstring& value);
+    static LRESULT CALLBACK answer(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                   DWORD_PTR self);
 
     IAccPropServices* services_ = nullptr;
     HMODULE automation_ = nullptr;
     RaiseNotification raiseNotification_ = nullptr;
     HostProvider hostProvider_ = nullptr;
     HWND liveRegion_ = nullptr;
+    std::map<HWND, Told> told_;
 };
 
 }  // namespace win

@@ -110,7 +110,8 @@ void GameWindow::build() {
             control = makeChild(window_, kDieClass, 0, id);
             SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&dice_[listIndex(c.name)]));
             SetWindowTextW(control, wide(pilvo::tr(c.hint)).c_str());
-            accessibility_.setRole(control, ROLE_SYSTEM_PUSHBUTTON);
+            accessibility_.expose(control, true);
+            accessibility_.setName(control, std::string(pilvo::tr(c.hint)));
             break;
         case pilvo::ControlKind::List:
             control = makeChild(window_, WC_COMBOBOXW,
@@ -134,8 +135,10 @@ void GameWindow::build() {
             accessibility_.setLiveRegion(control);
             break;
         }
+        if (c.kind != pilvo::ControlKind::Label && c.kind != pilvo::ControlKind::Die) accessibility_.expose(control);
         controls_[i] = control;
     }
+    for (HWND buttons : spinButtons_) accessibility_.expose(buttons);
     buildMenu();
     buildTooltips();
 }
@@ -450,6 +453,7 @@ LRESULT CALLBACK GameWindow::dieProc(HWND die, UINT message, WPARAM wParam, LPAR
         if (GameWindow* self = windowOf(GetParent(die))) self->paintDie(die);
         return 0;
     case WM_ERASEBKGND: return TRUE;
+
     case WM_LBUTTONUP: {
         RECT box{};
         GetClientRect(die, &box);

@@ -41,6 +41,7 @@ public:
     static constexpr int kMenuBase = 3000;
 
 private:
+    // What a die shows, which its window reads as it paints.
     struct DieShown {
         int face = 1;
         pilvo::Rgb colour = pilvo::kGreen;

@@ -136,7 +136,8 @@ void GameWindow::drawDice(const pilvo::SheetView& view) {
         const pilvo::DieModel& model = view.dice[n];
         HWND die = controlWindow(pilvo::controlId(pilvo::kDice[n]));
         if (dice_[n].face != model.face || !(dice_[n].colour == model.colour)) {
-            dice_[n] = {model.face, model.colour};
+            dice_[n].face = model.face;
+            dice_[n].colour = model.colour;
             InvalidateRect(die, nullptr, FALSE);
         }
         showOpen(die, model.enabled, true);
