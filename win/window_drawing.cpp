@@ -37,9 +37,12 @@ std::wstring withLineBreaks(const std::string& text) {
     return out;
 }
 
+// Whether the control itself is shown, also while its window is not yet.
+bool shownItself(HWND control) { return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
 void showOpen(HWND control, bool enabled, bool visible) {
     if (!IsWindowEnabled(control) != !enabled) EnableWindow(control, enabled);
-    if (!IsWindowVisible(control) != !visible) ShowWindow(control, visible ? SW_SHOWNA : SW_HIDE);
+    if (shownItself(control) != visible) ShowWindow(control, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 struct Columns {
@@ -102,7 +105,7 @@ void GameWindow::drawFocus(const pilvo::SheetView& view) {
     HWND target = focusTarget(view.focus);
     HWND held = GetFocus();
     if (target && target == held) return;
-    if (target && IsWindowEnabled(target) && IsWindowVisible(target)) {
+    if (target && IsWindowEnabled(target) && shownItself(target)) {
         SetFocus(target);
     } else if (held != window_) {
         SetFocus(window_);

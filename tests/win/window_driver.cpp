@@ -124,9 +124,9 @@ public:
     }
     // Waits until the program has handled every message sent to it and waits for more.
     void settle() const {
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 2; ++round) {
             WaitForInputIdle(info_.hProcess, 5000);
-            Sleep(40);
+            Sleep(15);
             DWORD_PTR ignored = 0;
             SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
         }
@@ -202,6 +202,25 @@ std::string labelText(HWND label) {
     return text;
 }
 
+int menuCommand(std::string_view item);
+
+// The level the Game menu checks, where the menu can be read from another process (Windows; Wine
+// keeps a program's menus to itself, and then nothing is printed).
+void printLevel(const Game& game) {
+    HMENU bar = GetMenu(game.window());
+    if (GetMenuState(bar, static_cast<UINT>(menuCommand("New1")), MF_BYCOMMAND) == static_cast<UINT>(-1)) return;
+    int command = kMenuBase;
+    for (const pilvo::Menu& menu : pilvo::kMenus) {
+        for (const pilvo::MenuItem& item : menu.items) {
+            const UINT id = static_cast<UINT>(command++);
+            if (!item.level || !(GetMenuState(bar, id, MF_BYCOMMAND) & MF_CHECKED)) continue;
+            wchar_t caption[128] = {};
+            GetMenuStringW(bar, id, caption, 128, MF_BYCOMMAND);
+            std::cout << "level: " << withoutAccessMarks(narrow(caption)) << "\n";
+        }
+    }
+}
+
 void printWindow(const Game& game) {
     for (const std::string_view name : pilvo::kLabels) {
         HWND label = game.control(name);
@@ -225,6 +244,7 @@ void printWindow(const Game& game) {
     std::cout << "Button1: " << withoutAccessMarks(textOf(button)) << (IsWindowEnabled(button) ? "" : " (disabled)")
               << "\n";
     std::cout << "Stat: " << textOf(game.control("Stat")) << "\n";
+    printLevel(game);
 }
 
 // The message boxes the move opened, each read and closed by its OK button.
