@@ -22,7 +22,7 @@ declare -A groups=(
   # The rules and their tests, and the Windows edition, built for Windows and run under Wine.
   [cross-build]="g++-mingw-w64-x86-64 wine wine64 librsvg2-bin gettext python3"
   # The Windows edition played under Wine on a private display, and its pictures.
-  [windows-tests]="xvfb xauth imagemagick"
+  [windows-tests]="xvfb xauth imagemagick fonts-wine"
   # The Windows edition's zip and installer.
   [windows-packaging]="wixl msitools python3-olefile"
 )

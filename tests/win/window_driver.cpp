@@ -6,7 +6,8 @@
 //
 // Usage: window_driver PROGRAM play SCRIPT     a script as pilvo-replay takes it, and more:
 //                                              "key end" and "key home" in the focused control,
-//                                              "key tab", "close" (the window's close box)
+//                                              "key tab", "close" (the window's close box),
+//                                              "pause MS" (time to take a picture of it)
 //        window_driver PROGRAM help WORDS      opens Help Topics, searches, prints what it finds
 //        window_driver PROGRAM names           what the accessibility interface names each control
 #include <windows.h>
@@ -371,6 +372,11 @@ int play(Game& game, const char* scriptFile) {
         std::cout << "== " << line << "\n";
         if (action == "seed") {
             printWindow(game);
+            continue;
+        }
+        if (action == "pause") {
+            std::cout.flush();
+            Sleep(static_cast<DWORD>(std::stoul(target)));
             continue;
         }
         if (!playLine(game, action, target, rest)) {
