@@ -39,14 +39,16 @@ std::string_view betName(std::size_t category, std::size_t kind) {
     return trc(kBetContexts[category], kBetNames[category][kind]);
 }
 
+void writeBetEntry(std::string& entry, std::size_t category, std::size_t kind, std::int32_t rate) {
+    const std::string_view name = betName(category, kind);
+    const std::size_t characters = charactersIn(name);
+    entry.assign(name).append(std::max(kNameColumns[category], characters + 1) - characters, ' ');
+    entry.append(Decimal(rate)).push_back('%');
+}
+
 std::array<std::string, kKinds> betEntries(std::size_t category, const RateRow& rates) {
     std::array<std::string, kKinds> entries;
-    for (std::size_t k = 0; k < kKinds; ++k) {
-        const std::string_view name = betName(category, k);
-        const std::size_t characters = charactersIn(name);
-        entries[k] = std::string(name).append(std::max(kNameColumns[category], characters + 1) - characters, ' ');
-        entries[k] += std::to_string(rates[k]) + "%";
-    }
+    for (std::size_t k = 0; k < kKinds; ++k) writeBetEntry(entries[k], category, k, rates[k]);
     return entries;
 }
 

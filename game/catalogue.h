@@ -25,6 +25,8 @@ std::string_view betName(std::size_t category, std::size_t kind);
 // column (19, 12 and 16 characters) or after one blank where a name is longer. A longer column
 // would push the rate of a short name out of the closed list.
 std::array<std::string, kKinds> betEntries(std::size_t category, const RateRow& rates);
+// One of them, written over a text, which reuses the room it has.
+void writeBetEntry(std::string& entry, std::size_t category, std::size_t kind, std::int32_t rate);
 
 struct LevelRow {
     Money bank;

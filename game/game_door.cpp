@@ -33,14 +33,10 @@ std::string lines(std::string text) {
     return broken;
 }
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (std::string_view part : parts) {
-        if (part.empty()) continue;
-        if (!text.empty()) text += ' ';
-        text += part;
-    }
-    return text;
+// Appends a part of what is told, a blank before it when something was told already.
+std::string& toldNext(std::string& told) {
+    if (!told.empty()) told += ' ';
+    return told;
 }
 
 // The list (1..3) of a control, 0 for a control that is none.
@@ -102,17 +98,20 @@ int GameDoor::Recorder::Random(int n) {
 }
 
 void GameDoor::Recorder::ShowMessage(const std::string& text) {
-    door_.held_.push_back(door_.stepOf(door_.sheet_.state(), text));
+    if (door_.held_.empty()) door_.before_ = door_.lastTold_;
+    door_.makeStep(door_.sheet_.state(), text);
 }
 
 GameDoor::GameDoor(Services& services) : recorder_(*this, services), sheet_(recorder_) { showOnly(); }
 
 void GameDoor::showOnly() {
     lastTold_ = sheet_.state();
-    steps_ = {stepOf(sheet_.state(), {})};
-    steps_[0].view.report.clear();
-    steps_[0].view.announce.clear();
-    at_ = 0;
+    held_.clear();
+    finishSteps();
+    Step& shown = steps_.back();
+    shown.view.report.clear();
+    shown.view.announce.clear();
+    shown.changed = ViewChanges::all();
     open_.reset();
     quitsAfterMessages_ = false;
 }
@@ -136,17 +135,14 @@ Outcome GameDoor::play(const PlayerInput& move) {
     if (closes) return closeMessage();
     // While a message is open the window takes no input.
     if (messageOpen()) return refused();
-    const GameState before = sheet_.state();
     drawn_.clear();
     Outcome outcome = run(move);
     if (!outcome.accepted || outcome.steps.empty()) return outcome;
     ++generation_;
-    steps_ = outcome.steps;
-    at_ = 0;
     quitsAfterMessages_ = quits_ && messageOpen();
     outcome.quits = quits_ && !messageOpen();
     if (messageOpen()) {
-        open_ = OpenMove{before, move, drawn_};
+        open_ = OpenMove{before_, move, drawn_};
     } else {
         open_.reset();
     }
@@ -176,10 +172,18 @@ Outcome GameDoor::run(const PlayerInput& move) {
     if (move.kind == Kind::Show || (move.kind == Kind::Menu && startsGame(move.name))) sheet_.focusControl(kTabOrder[0]);
     sheet_.settleFocus();
     noteHeldField(lastTold_);
-    outcome.steps = std::move(held_);
-    outcome.steps.push_back(stepOf(sheet_.state(), {}));
+    finishSteps();
+    outcome.steps = steps_;
     outcome.help = help_;
     return outcome;
+}
+
+void GameDoor::finishSteps() {
+    makeStep(sheet_.state(), {});
+    steps_.erase(steps_.begin(), steps_.end() - 1);
+    steps_.insert(steps_.begin(), std::make_move_iterator(held_.begin()), std::make_move_iterator(held_.end()));
+    held_.clear();
+    at_ = 0;
 }
 
 // Returns whether the key changed the game.
@@ -229,7 +233,7 @@ Outcome GameDoor::closeMessage() {
     ++generation_;
     Outcome outcome;
     outcome.key = KeyDoes::CloseMessage;
-    outcome.steps.assign(steps_.begin() + static_cast<std::ptrdiff_t>(at_), steps_.end());
+    outcome.steps = std::span<const Step>(steps_).subspan(at_);
     if (!messageOpen()) {
         open_.reset();
         outcome.quits = std::exchange(quitsAfterMessages_, false);
@@ -247,44 +251,56 @@ void GameDoor::noteHeldField(const GameState& before) {
 }
 
 // A message shows the window as it stood with the focus settled as the move will settle it; what
-// it tells is what changed since the step before.
-Step GameDoor::stepOf(GameState state, std::string message) {
-    if (!focusableIn(state, state.focus)) state.focus = focusableIn(state, kButton) ? kButton : kNoControl;
-    Step step{viewOf(state), lines(std::move(message))};
-    const bool asked = step.message.empty() && playing_.kind == Kind::Menu && startsGame(playing_.name);
-    step.view.report = reportRound(lastTold_, state, asked);
+// it tells is what changed since the step before. The step of a message is kept as it was, while
+// the last step goes on to the game after the move.
+void GameDoor::makeStep(const GameState& state, std::string_view message) {
+    const GameState* shown = &state;
+    if (!focusableIn(state, state.focus)) {
+        settledFocus_ = state;
+        settledFocus_.focus = focusableIn(state, kButton) ? kButton : kNoControl;
+        shown = &settledFocus_;
+    }
+    Step& step = steps_.back();
+    step.changed = maker_.update(step.view, *shown);
+    const bool asked = message.empty() && playing_.kind == Kind::Menu && startsGame(playing_.name);
+    writeReport(step.view.report, lastTold_, *shown, asked);
     // The rethrow's message tells the new faces itself.
-    const bool toldInTheMessage = !step.message.empty() && state.phase == Phase::Settling;
-    step.view.announce = told(toldInTheMessage ? std::string() : step.view.report, state, step.view);
-    lastTold_ = std::move(state);
-    return step;
+    tell(step.view, *shown, message.empty() || shown->phase != Phase::Settling);
+    lastTold_ = *shown;
+    if (message.empty()) return;
+    held_.push_back(step);
+    held_.back().message = lines(std::string(message));
 }
 
-// The round since the step before; the entry a list was set to; and the button's caption when the
-// game has just given the button the focus. All in one text: a screen reader would not speak the
-// button the focus lands on to its end when a text of the game's follows at once. A button the
-// player moved to, or one that keeps the focus with a new caption, is left to the screen reader.
-std::string GameDoor::told(const std::string& report, const GameState& now, const SheetView& view) const {
+// The round since the step before, when it is told; the entry a list was set to; and the button's
+// caption when the game has just given the button the focus. All in one text: a screen reader
+// would not speak the button the focus lands on to its end when a text of the game's follows at
+// once. A button the player moved to, or one that keeps the focus with a new caption, is left to
+// the screen reader.
+void GameDoor::tell(SheetView& view, const GameState& now, bool withReport) const {
     const GameState& before = lastTold_;
-    const bool entryTold = pickedList_ > 0 && !toldByToolkit_.listEntry;
-    const std::string entry = entryTold ? spokenEntry(view.lists[static_cast<std::size_t>(pickedList_ - 1)]) : "";
-    std::string caption;
-    if (now.focus == kButton && before.focus != kButton && focusedByPlayer_ != kButton) {
-        std::string plain = view.button.caption;
-        std::erase(plain, '&');
-        // TRANSLATORS: told by a screen reader when the focused button changes its caption.
-        caption = fill(tr("{caption} button."), {{"caption", plain}});
+    std::string& told = view.announce;
+    told.clear();
+    if (withReport) told += view.report;
+    if (pickedList_ > 0 && !toldByToolkit_.listEntry) {
+        const std::size_t end = told.size();
+        appendSpokenEntry(toldNext(told), view.lists[static_cast<std::size_t>(pickedList_ - 1)]);
+        if (told.size() == end + (end > 0 ? 1 : 0)) told.resize(end);
     }
-    std::string value;
     if (heldField_ >= 0 && !toldByToolkit_.fieldValue) {
         const std::size_t i = static_cast<std::size_t>(std::find_if(kSpinFields.begin(), kSpinFields.end(), [this](const auto& f) {
             return f.first == kControls[static_cast<std::size_t>(heldField_)].name;
         }) - kSpinFields.begin());
         // TRANSLATORS: told by a screen reader when leaving a field held what was typed to the most
         // the player may stake: the field's name, then its value.
-        value = fill(tr("{field} {value}."), {{"field", view.fields[i].name}, {"value", view.fields[i].text}});
+        appendFilled(toldNext(told), tr("{field} {value}."), {{"field", view.fields[i].name}, {"value", view.fields[i].text}});
     }
-    return joined({report, entry, value, caption});
+    if (now.focus == kButton && before.focus != kButton && focusedByPlayer_ != kButton) {
+        std::string plain = view.button.caption;
+        std::erase(plain, '&');
+        // TRANSLATORS: told by a screen reader when the focused button changes its caption.
+        appendFilled(toldNext(told), tr("{caption} button."), {{"caption", plain}});
+    }
 }
 
 std::string GameDoor::save() const {
@@ -345,6 +361,7 @@ bool GameDoor::load(std::string_view text) {
     if (!replay(*open, shownAt)) {
         sheet_.resume(was);
         steps_ = steps;
+        maker_.forget();  // its view is no longer the one shown
         at_ = at;
         open_ = wasOpen;
         quitsAfterMessages_ = quits;
@@ -359,14 +376,14 @@ bool GameDoor::replay(const OpenMove& open, std::size_t shownAt) {
     replaying_.assign(open.draws.begin(), open.draws.end());
     replayFailed_ = false;
     drawn_.clear();
-    Outcome outcome = run(open.move);
+    const Outcome outcome = run(open.move);
     const bool same = outcome.accepted && !replayFailed_ && replaying_.empty() && shownAt + 1 < outcome.steps.size();
     replaying_.clear();
     if (!same) return false;
-    steps_ = std::move(outcome.steps);
     at_ = shownAt;
     steps_[at_].view.report.clear();
     steps_[at_].view.announce.clear();
+    steps_[at_].changed = ViewChanges::all();
     open_ = open;
     quitsAfterMessages_ = quits_;
     return true;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,7 @@ namespace pilvo {
 struct Step {
     SheetView view;
     std::string message;  // its lines broken by "\n"; empty in the last step, the game after the move
+    ViewChanges changed;  // what its view changed from the step shown before it
 
     friend bool operator==(const Step&, const Step&) = default;
 };
@@ -33,8 +35,8 @@ struct Step {
 struct Outcome {
     bool accepted = true;  // false for a move naming nothing the game has, which changes nothing
     // The steps still to show: the first now, each next one once the player closes the message of
-    // the one before; none when nothing changed.
-    std::vector<Step> steps;
+    // the one before; none when nothing changed. They are the door's own, good until the next move.
+    std::span<const Step> steps;
     bool quits = false;  // the program ends now that the last of a move's messages is closed
     bool help = false;   // the help opens
     // For a key: whether the focused control's own handling gets it (Pass), it beeps (Refuse), or
@@ -106,19 +108,26 @@ private:
     };
 
     Outcome run(const PlayerInput& move);
+    // Makes the steps of the move just run: the messages held, then the game after it.
+    void finishSteps();
     bool runKey(const Key& key, Outcome& outcome);
     Outcome closeMessage();
     Outcome refused() const;
-    Step stepOf(GameState state, std::string message);
+    // Brings the last step's view, the one the window shows after a move, up to the state, with
+    // what it tells since the step before.
+    // A message is held as a step of its own.
+    void makeStep(const GameState& state, std::string_view message);
     void noteHeldField(const GameState& before);
-    std::string told(const std::string& report, const GameState& now, const SheetView& view) const;
+    void tell(SheetView& view, const GameState& now, bool withReport) const;
     // Shows the game as it stands, with no message open and nothing told.
     void showOnly();
     bool replay(const OpenMove& open, std::size_t shownAt);
 
     Recorder recorder_;
     Tsheet sheet_;
-    std::vector<Step> steps_;
+    ViewMaker maker_;
+    // The steps of the last move; the last, the game after it, is kept up to date from move to move.
+    std::vector<Step> steps_{1};
     std::size_t at_ = 0;
     std::uint64_t generation_ = 0;
     bool quitsAfterMessages_ = false;
@@ -127,6 +136,8 @@ private:
     // What the move being played does, for its steps and its outcome.
     PlayerInput playing_;
     GameState lastTold_;          // the state the last step was made of
+    GameState before_;            // the state before the move, while its messages are open
+    GameState settledFocus_;      // a state with the focus settled for its view
     std::vector<Step> held_;      // the messages so far
     int focusedByPlayer_ = -1;    // the control the player moved the focus to, if any
     int pickedList_ = 0;          // the list (1..3) the player picked in, if any

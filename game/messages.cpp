@@ -3,12 +3,14 @@
 #include "messages.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 namespace pilvo {
 namespace {
 
 std::optional<Messages> current;
+unsigned long changes = 0;
 
 class Words {
 public:
@@ -82,7 +84,12 @@ const std::string* Messages::find(std::string_view key) const {
 
 unsigned long Messages::pluralForm(unsigned long n) const { return plural_ ? plural_->formFor(n) : n != 1; }
 
-void useMessages(std::optional<Messages> messages) { current = std::move(messages); }
+void useMessages(std::optional<Messages> messages) {
+    current = std::move(messages);
+    ++changes;
+}
+
+unsigned long catalogueChanges() { return changes; }
 
 std::string_view tr(std::string_view text) {
     const std::string* found = current ? current->find(text) : nullptr;
@@ -91,7 +98,9 @@ std::string_view tr(std::string_view text) {
 
 std::string_view trc(std::string_view context, std::string_view text) {
     if (!current) return text;
-    std::string key(context);
+    // One key reused: a text is looked up every time it is shown.
+    thread_local std::string key;
+    key.assign(context);
     key += '\x04';
     key += text;
     const std::string* found = current->find(key);
@@ -110,9 +119,14 @@ std::string_view trn(std::string_view singular, std::string_view plural, unsigne
     return forms.substr(0, forms.find('\0'));
 }
 
-std::string fill(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+std::string fill(std::string_view text, Values values) {
     std::string out;
     out.reserve(text.size());
+    appendFilled(out, text, values);
+    return out;
+}
+
+void appendFilled(std::string& out, std::string_view text, Values values) {
     while (!text.empty()) {
         const auto open = text.find('{');
         const auto close = text.find('}', open);
@@ -127,7 +141,13 @@ std::string fill(std::string_view text, std::initializer_list<std::pair<std::str
         }
         text.remove_prefix(close + 1);
     }
-    return out += text;
+    out += text;
+}
+
+Decimal::Decimal(long long n, std::string_view prefix) {
+    size_ = std::min(prefix.size(), sizeof text_ - 20);
+    std::copy_n(prefix.begin(), size_, text_);
+    size_ = static_cast<std::size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, n).ptr - text_);
 }
 
 std::vector<std::string> catalogueNames(std::string_view languages) {

@@ -50,8 +50,27 @@ std::string_view trc(std::string_view context, std::string_view text);
 // The form of a text for a count, which fill() usually writes into it.
 std::string_view trn(std::string_view singular, std::string_view plural, unsigned long n);
 
+// How many times the catalogue was changed; a text kept from before another change may be in
+// another language.
+unsigned long catalogueChanges();
+
+using Values = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 // The text with each {name} replaced by its value; other braces stay as they are.
-std::string fill(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+std::string fill(std::string_view text, Values values);
+// The same, appended to a text, which reuses the room it has.
+void appendFilled(std::string& out, std::string_view text, Values values);
+
+// A whole number in decimal digits, after a prefix such as "$", held without the heap for a
+// value of fill().
+class Decimal {
+public:
+    explicit Decimal(long long n, std::string_view prefix = {});
+    operator std::string_view() const { return {text_, size_}; }  // NOLINT(google-explicit-constructor)
+
+private:
+    char text_[24];
+    std::size_t size_ = 0;
+};
 
 // The catalogues to look for, best first, for a list of languages as the desktop (LANGUAGE's
 // "de_DE.UTF-8:fi", LANG's "de_DE.UTF-8@euro") or a browser ("de-DE,fi") gives it: each as

@@ -1,4 +1,5 @@
-// The sentences of a round. The die numbers are the keys that choose the boss.
+// The sentences of a round. The die numbers are the keys that choose the boss. Each is written
+// onto the end of the report, which keeps its room from one round to the next.
 #include "round_report.h"
 
 #include "catalogue.h"
@@ -8,101 +9,130 @@
 namespace pilvo {
 namespace {
 
-// Appended rather than prefixed: GCC 12 warns falsely about a literal before a temporary string.
-std::string dollars(Money amount) {
-    std::string text = "$";
-    return text.append(std::to_string(amount));
-}
-
-std::string number(long n) { return std::to_string(n); }
-
-// Whole sentences, each looked up on its own, joined by a space.
-std::string sentences(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (std::string_view part : parts) {
-        if (part.empty()) continue;
-        if (!text.empty()) text += ' ';
-        text += part;
+// Whole sentences, each looked up on its own, a blank between two.
+class Sentences {
+public:
+    explicit Sentences(std::string& out) : out_(out) {}
+    Sentences& add(std::string_view sentence) {
+        if (!sentence.empty()) blank(), out_ += sentence;
+        return *this;
     }
-    return text;
-}
+    Sentences& add(std::string_view text, Values values) {
+        blank();
+        appendFilled(out_, text, values);
+        return *this;
+    }
 
-std::string bossOf(const GameState& now) {
+private:
+    void blank() {
+        if (!out_.empty()) out_ += ' ';
+    }
+    std::string& out_;
+};
+
+Decimal dollars(Money amount) { return Decimal(amount, "$"); }
+
+void bossOf(Sentences& out, const GameState& now) {
     const int face = now.face(now.boss);
     const std::string_view chose = now.phase == Phase::HouseChosen
                                        ? tr("The house chose die {die}, showing {face}, as the boss.")
                                        : tr("You chose die {die}, showing {face}, as the boss.");
-    return sentences({fill(chose, {{"die", number(now.boss)}, {"face", number(face)}}),
-                      tr(kBossTexts[static_cast<std::size_t>(face - 1)]), tr("Press Ok.")});
+    out.add(chose, {{"die", Decimal(now.boss)}, {"face", Decimal(face)}})
+        .add(tr(kBossTexts[static_cast<std::size_t>(face - 1)]))
+        .add(tr("Press Ok."));
 }
 
-std::string thrown(const GameState& now) {
-    const std::string text = fill(tr("Dice thrown: {first}, {second} and {third}."),
-                                  {{"first", number(now.face(1))}, {"second", number(now.face(2))},
-                                   {"third", number(now.face(3))}});
-    if (now.phase == Phase::AllAlike)
-        return sentences({text, tr("All three are the same, so there is no boss."), tr("Press Ok.")});
-    if (now.phase == Phase::HouseChosen) return sentences({text, bossOf(now)});
-    return sentences({text, tr("Choose the boss with the key 1, 2 or 3.")});
+void thrown(Sentences& out, const GameState& now) {
+    out.add(tr("Dice thrown: {first}, {second} and {third}."),
+            {{"first", Decimal(now.face(1))}, {"second", Decimal(now.face(2))}, {"third", Decimal(now.face(3))}});
+    if (now.phase == Phase::AllAlike) {
+        out.add(tr("All three are the same, so there is no boss.")).add(tr("Press Ok."));
+    } else if (now.phase == Phase::HouseChosen) {
+        bossOf(out, now);
+    } else {
+        out.add(tr("Choose the boss with the key 1, 2 or 3."));
+    }
 }
 
-std::string rethrown(const GameState& now) {
+void rethrown(Sentences& out, const GameState& now) {
     const auto [a, b] = normalDice(now.boss);
-    return fill(tr("Rethrown: die {first} shows {firstFace}, die {second} shows {secondFace}."),
-                {{"first", number(a)}, {"firstFace", number(now.face(a))}, {"second", number(b)},
-                 {"secondFace", number(now.face(b))}});
+    out.add(tr("Rethrown: die {first} shows {firstFace}, die {second} shows {secondFace}."),
+            {{"first", Decimal(a)}, {"firstFace", Decimal(now.face(a))}, {"second", Decimal(b)},
+             {"secondFace", Decimal(now.face(b))}});
 }
 
 // Each list's first entry as it reads, without the blanks that line up the rates.
-std::string firstEntry(const GameState& now, std::size_t category) {
-    return std::string(betName(category, 0)) + " " + std::to_string(now.rates[category][0]) + "%";
-}
+class FirstEntry {
+public:
+    FirstEntry(const GameState& now, std::size_t category) {
+        text_.assign(betName(category, 0)).append(" ").append(Decimal(now.rates[category][0])).append("%");
+    }
+    operator std::string_view() const { return text_; }  // NOLINT(google-explicit-constructor)
+
+private:
+    std::string text_;
+};
 
 // After its own round the house sets the rates anew, and each list shows its first kind again.
-std::string newRates(const GameState& before, const GameState& now) {
-    return sentences({before.rates != now.rates ? tr("The house changed its rates.") : "",
-                      fill(tr("The bets are back to {first}, {second} and {third}."),
-                           {{"first", firstEntry(now, 0)}, {"second", firstEntry(now, 1)}, {"third", firstEntry(now, 2)}})});
+void newRates(Sentences& out, const GameState& before, const GameState& now) {
+    if (before.rates != now.rates) out.add(tr("The house changed its rates."));
+    out.add(tr("The bets are back to {first}, {second} and {third}."),
+            {{"first", FirstEntry(now, 0)}, {"second", FirstEntry(now, 1)}, {"third", FirstEntry(now, 2)}});
 }
 
 // A round that ends the game is told before its message, with no fee taken for a next round.
-std::string settled(const GameState& before, const GameState& now) {
+void settled(Sentences& out, const GameState& before, const GameState& now) {
     const bool goesOn = now.phase == Phase::Betting;
     const Money gain = now.currentRound + (goesOn ? now.fee : 0) - now.previousRound;
-    const std::string round = number(now.roundNo);
-    const std::string result = gain > 0   ? fill(tr("You won {money} in round {round}."), {{"money", dollars(gain)}, {"round", round}})
-                               : gain < 0 ? fill(tr("You lost {money} in round {round}."), {{"money", dollars(-gain)}, {"round", round}})
-                                          : fill(tr("You won nothing and lost nothing in round {round}."), {{"round", round}});
-    const std::string money =
-        goesOn ? fill(tr("After the next round's fee of {fee} you have {money}."),
-                      {{"fee", dollars(now.fee)}, {"money", dollars(now.currentRound)}})
-               : fill(tr("You have {money}."), {{"money", dollars(now.currentRound)}});
-    return sentences({result, money, fill(tr("The bank has {money}."), {{"money", dollars(now.bank)}}),
-                      goesOn && before.houseTurn ? newRates(before, now) : "",
-                      goesOn ? tr("Place Bets and Throw Dice.") : ""});
+    const Decimal round(now.roundNo);
+    if (gain > 0) {
+        out.add(tr("You won {money} in round {round}."), {{"money", dollars(gain)}, {"round", round}});
+    } else if (gain < 0) {
+        out.add(tr("You lost {money} in round {round}."), {{"money", dollars(-gain)}, {"round", round}});
+    } else {
+        out.add(tr("You won nothing and lost nothing in round {round}."), {{"round", round}});
+    }
+    if (goesOn) {
+        out.add(tr("After the next round's fee of {fee} you have {money}."),
+                {{"fee", dollars(now.fee)}, {"money", dollars(now.currentRound)}});
+    } else {
+        out.add(tr("You have {money}."), {{"money", dollars(now.currentRound)}});
+    }
+    out.add(tr("The bank has {money}."), {{"money", dollars(now.bank)}});
+    if (!goesOn) return;
+    if (before.houseTurn) newRates(out, before, now);
+    out.add(tr("Place Bets and Throw Dice."));
 }
 
-std::string newGame(const GameState& now) {
-    std::string level = std::string(tr(kLevelCaptions[now.level]));
+void newGame(Sentences& out, const GameState& now) {
+    std::string level(tr(kLevelCaptions[now.level]));
     std::erase(level, '&');
-    return sentences({fill(tr("A new game. You have {money}, the bank has {bank}."),
-                           {{"money", dollars(now.currentRound)}, {"bank", dollars(now.bank)}}),
-                      // TRANSLATORS: {level} is the level's name as the Game menu shows it.
-                      fill(tr("The level is {level}."), {{"level", level}}), tr("Place Bets and Throw Dice.")});
+    out.add(tr("A new game. You have {money}, the bank has {bank}."),
+            {{"money", dollars(now.currentRound)}, {"bank", dollars(now.bank)}})
+        // TRANSLATORS: {level} is the level's name as the Game menu shows it.
+        .add(tr("The level is {level}."), {{"level", level}})
+        .add(tr("Place Bets and Throw Dice."));
 }
 
 }  // namespace
 
-std::string reportRound(const GameState& before, const GameState& now, bool newGameAsked) {
-    if (newGameAsked) return newGame(now);
-    if (now.roundNo == before.roundNo + 1) return settled(before, now);
-    if (now.roundNo < before.roundNo) return newGame(now);
-    if (!before.thrown() && now.thrown()) return thrown(now);
-    if (now.thrown() && now.boss != 0 && now.boss != before.boss) return bossOf(now);
+void writeReport(std::string& out, const GameState& before, const GameState& now, bool newGameAsked) {
+    out.clear();
+    Sentences report(out);
+    if (newGameAsked) return newGame(report, now);
+    if (now.roundNo == before.roundNo + 1) return settled(report, before, now);
+    if (now.roundNo < before.roundNo) return newGame(report, now);
+    if (!before.thrown() && now.thrown()) return thrown(report, now);
+    if (now.thrown() && now.boss != 0 && now.boss != before.boss) return bossOf(report, now);
     // A boss of 6 rethrows the normal dice while the round is being settled.
-    if (now.phase == Phase::Settling && now.faces != before.faces) return rethrown(now);
-    if (before.thrown() && now.phase == Phase::Betting) return newGame(now);
-    return {};
+    if (now.phase == Phase::Settling && now.faces != before.faces) return rethrown(report, now);
+    if (before.thrown() && now.phase == Phase::Betting) return newGame(report, now);
+}
+
+std::string reportRound(const GameState& before, const GameState& now, bool newGameAsked) {
+    std::string report;
+    writeReport(report, before, now, newGameAsked);
+    return report;
 }
 
 }  // namespace pilvo

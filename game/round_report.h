@@ -13,5 +13,7 @@ namespace pilvo {
 // next; empty when nothing worth telling happened. A new game asked for is told as one even when
 // the game was new already.
 std::string reportRound(const GameState& before, const GameState& now, bool newGameAsked = false);
+// The same, written over a text, which reuses the room it has.
+void writeReport(std::string& out, const GameState& before, const GameState& now, bool newGameAsked = false);
 
 }  // namespace pilvo

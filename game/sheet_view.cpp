@@ -1,3 +1,7 @@
+// The view, kept up to date part by part. A part is built again when its part of the state, or the
+// language, changed; what it builds is written over the view's own texts, so that a text of the
+// same length or shorter needs no new memory, and a control is marked changed only when what it
+// shows differs.
 #include "sheet_view.h"
 
 #include <utility>
@@ -11,21 +15,65 @@
 namespace pilvo {
 namespace {
 
-// Before the first report the money labels show their bare captions.
-void showMoney(SheetView& view, const GameState& s) {
-    auto& l = view.labels;
-    if (!s.shown) {
-        l[0].caption = tr("Round");
-        l[1].caption = tr("Bank:  $");
-        l[2].caption = tr("Previous Round: $");
-        l[3].caption = tr("Current Round: $");
-        return;
-    }
-    const MoneyLabels& m = *s.shown;
-    l[0].caption = fill(tr("Round: {round}"), {{"round", std::to_string(m.round)}});
-    l[1].caption = fill(tr("Bank: ${money}"), {{"money", std::to_string(m.bank)}});
-    l[2].caption = fill(tr("Previous Round: ${money}"), {{"money", std::to_string(m.previousRound)}});
-    l[3].caption = fill(tr("Current Round: ${money}"), {{"money", std::to_string(m.currentRound)}});
+template <std::size_t N>
+constexpr std::array<int, N> idsOf(const std::array<std::string_view, N>& names) {
+    std::array<int, N> ids{};
+    for (std::size_t i = 0; i < N; ++i) ids[i] = controlId(names[i]);
+    return ids;
+}
+
+constexpr auto kLabelIds = idsOf(kLabels);
+constexpr auto kDieIds = idsOf(kDice);
+constexpr auto kListIds = idsOf(kLists);
+constexpr auto kFieldIds = [] {
+    std::array<int, kSpinFields.size()> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = controlId(kSpinFields[i].first);
+    return ids;
+}();
+template <std::size_t N>
+constexpr std::array<const Control*, N> controlsOf(const std::array<int, N>& ids) {
+    std::array<const Control*, N> controls{};
+    for (std::size_t i = 0; i < N; ++i) controls[i] = &kControls[static_cast<std::size_t>(ids[i])];
+    return controls;
+}
+constexpr auto kDieControls = controlsOf(kDieIds);
+constexpr auto kListControls = controlsOf(kListIds);
+constexpr auto kFieldControls = controlsOf(kFieldIds);
+constexpr int kButtonId = controlId("Button1");
+constexpr int kStatusId = controlId("Stat");
+static_assert(kControls.size() <= 32, "a control's change is one bit of 32");
+
+// The captions the labels beside the lists and fields show, which do not change in a game.
+struct FixedLabel {
+    std::size_t label;
+    std::string_view context, text;
+};
+constexpr std::array<FixedLabel, 7> kFixedLabels{{
+    {4, {}, N_("Total of Normal Dice")},
+    {5, {}, N_("Value of a Single Dice")},
+    {6, {}, N_("Both Dices are")},
+    // TRANSLATORS: before the field for the total the player expects.
+    {7, "expected total", NC_("expected total", "Total = ")},
+    // TRANSLATORS: the heading of the column of amounts staked.
+    {8, "amounts", NC_("amounts", "Bets ")},
+    // TRANSLATORS: before the field for the value of one normal die the player expects.
+    {9, "expected die", NC_("expected die", "Dice = ")},
+    // TRANSLATORS: before the two fields for the values of both normal dice the player expects.
+    {10, "expected dice", NC_("expected dice", "Dices = ")},
+}};
+
+// Sets a value the view shows; true when that changed it.
+template <typename T>
+bool put(T& into, const T& value) {
+    if (into == value) return false;
+    into = value;
+    return true;
+}
+
+bool put(std::string& into, std::string_view text) {
+    if (into == text) return false;
+    into.assign(text);
+    return true;
 }
 
 std::string_view captionOf(const SheetView& view, std::string_view label) {
@@ -35,54 +83,211 @@ std::string_view captionOf(const SheetView& view, std::string_view label) {
     return std::string_view(caption).substr(first, caption.find_last_not_of(' ') + 1 - first);
 }
 
-// Each kind with the rate it pays now; nothing before the first game. A list is named by the
-// label beside it.
-void showLists(SheetView& view, const GameState& s) {
-    for (std::size_t c = 0; c < kCategories; ++c) {
-        ListModel& list = view.lists[c];
-        const Control& control = *controlNamed(kLists[c]);
-        list.enabled = s.entry.listsEnabled;
-        list.selected = s.entry.picked[c];
-        list.name = captionOf(view, control.labelledBy);
-        if (s.phase != Phase::Opened) {
-            for (std::string& entry : betEntries(c, s.rates[c])) list.add(std::move(entry));
-        }
-        const std::string entry = spokenEntry(list);
-        list.description = (entry.empty() ? entry : entry + ". ") + std::string(tr(control.hint));
-    }
-}
-
-void showDice(SheetView& view, const GameState& s, const RoundView& round) {
-    for (std::size_t n = 0; n < kDice.size(); ++n) {
-        DieModel& die = view.dice[n];
-        die.face = s.faces[n];
-        die.colour = round.blueDie == static_cast<int>(n + 1) ? kBlue : kGreen;
-        die.enabled = round.diceEnabled;
-        die.name = tr(controlNamed(kDice[n])->hint);
-        // TRANSLATORS: what a screen reader says of a die: its face, and whether it is the boss.
-        die.description = fill(die.isBoss() ? tr("Face {face}, boss") : tr("Face {face}"), {{"face", std::to_string(die.face)}});
-    }
-}
-
-// A field is named as the window's table says; its hint, a whole sentence, is its description.
-void showFields(SheetView& view, const GameState& s) {
-    for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
-        FieldView& field = view.fields[i];
-        field = fieldView(s.entry.*kSpinFields[i].second);
-        const Control& control = *controlNamed(kSpinFields[i].first);
-        field.name = std::string(captionOf(view, control.labelledBy)) + std::string(tr(control.nameSuffix));
-        // The most is what the player can reach, which entering an amount does not change.
-        const SpinField& spin = s.entry.*kSpinFields[i].second;
-        const SpinField::Value highest = spin.highestByPlayer(playerLimit(s, kSpinFields[i].second));
-        // TRANSLATORS: what a screen reader reads of a field after its name: its hint, and the
-        // least and the most the player may set it to.
-        field.description = fill(tr("{hint}, from {lower} to {upper}."),
-                                 {{"hint", tr(control.hint)}, {"lower", std::to_string(field.lower)},
-                                  {"upper", std::to_string(highest)}});
-    }
-}
-
 }  // namespace
+
+ViewChanges ViewChanges::all() {
+    ViewChanges changes;
+    changes.controls = (1U << kControls.size()) - 1;
+    changes.levels = changes.focus = changes.tooltips = true;
+    return changes;
+}
+
+// One update: the state before and after, and what it changed.
+struct ViewMaker::Update {
+    ViewMaker& maker;
+    SheetView& view;
+    const GameState& s;
+    const GameState& was;
+    const bool full;
+    const RoundView round = roundView(s);
+    ViewChanges changes;
+
+    void mark(bool changed, int id) {
+        if (changed) changes.mark(id);
+    }
+
+    // Before the first report the money labels show their bare captions.
+    void money() {
+        if (!full && s.shown == was.shown) return;
+        static constexpr std::array<const char*, 4> kBare{N_("Round"), N_("Bank:  $"), N_("Previous Round: $"),
+                                                          N_("Current Round: $")};
+        for (std::size_t i = 0; i < kBare.size(); ++i) {
+            std::string& text = maker.scratch_;
+            if (!s.shown) {
+                text.assign(tr(kBare[i]));
+            } else {
+                const MoneyLabels& m = *s.shown;
+                text.clear();
+                switch (i) {
+                case 0: appendFilled(text, tr("Round: {round}"), {{"round", Decimal(m.round)}}); break;
+                case 1: appendFilled(text, tr("Bank: ${money}"), {{"money", Decimal(m.bank)}}); break;
+                case 2: appendFilled(text, tr("Previous Round: ${money}"), {{"money", Decimal(m.previousRound)}}); break;
+                default: appendFilled(text, tr("Current Round: ${money}"), {{"money", Decimal(m.currentRound)}});
+                }
+            }
+            mark(put(view.labels[i].caption, text), kLabelIds[i]);
+        }
+    }
+
+    // An expected value's caption shows with its field, and is enabled as its list left it.
+    void fixedLabels() {
+        const BetEntry& e = s.entry;
+        for (const FixedLabel& fixed : kFixedLabels) {
+            LabelModel& label = view.labels[fixed.label];
+            bool changed = full && put(label.caption, fixed.context.empty() ? tr(fixed.text) : trc(fixed.context, fixed.text));
+            const std::size_t expected = fixed.label == 7 ? 0 : fixed.label == 9 ? 1 : fixed.label == 10 ? 2 : 3;
+            if (expected < 3) {
+                const SpinField& field = expected == 0 ? e.Value1 : expected == 1 ? e.Value2 : e.Value3a;
+                changed |= put(label.visible, field.visible);
+                changed |= put(label.enabled, e.captionEnabled[expected]);
+            }
+            mark(changed, kLabelIds[fixed.label]);
+        }
+    }
+
+    static std::size_t dieText(int face, bool boss) { return static_cast<std::size_t>(face - 1) * 2 + boss; }
+
+    // What a die is described as, for each face, boss or not.
+    void dieTexts() {
+        if (!full) return;
+        for (int face = 1; face <= 6; ++face) {
+            for (const bool boss : {false, true}) {
+                std::string& text = maker.faceTexts_[dieText(face, boss)];
+                text.clear();
+                // TRANSLATORS: what a screen reader says of a die: its face, and whether it is the boss.
+                appendFilled(text, boss ? tr("Face {face}, boss") : tr("Face {face}"), {{"face", Decimal(face)}});
+            }
+        }
+    }
+
+    void dice() {
+        for (std::size_t n = 0; n < kDice.size(); ++n) {
+            DieModel& die = view.dice[n];
+            bool changed = put(die.face, s.faces[n]);
+            changed |= put(die.colour, round.blueDie == static_cast<int>(n + 1) ? kBlue : kGreen);
+            changed |= put(die.enabled, round.diceEnabled);
+            if (full) changed |= put(die.name, tr(kDieControls[n]->hint));
+            if (changed || full) changed |= put(die.description, maker.faceTexts_[dieText(die.face, die.isBoss())]);
+            mark(changed, kDieIds[n]);
+        }
+    }
+
+    // Each kind with the rate it pays now; nothing before the first game. A list is named by the
+    // label beside it, and described by the entry it shows and its hint.
+    void lists() {
+        for (std::size_t c = 0; c < kCategories; ++c) {
+            ListModel& list = view.lists[c];
+            const Control& control = *kListControls[c];
+            bool changed = put(list.enabled, s.entry.listsEnabled);
+            bool shown = put(list.selected, s.entry.picked[c]);
+            if (full) changed |= put(list.name, captionOf(view, control.labelledBy));
+            const bool opened = s.phase == Phase::Opened;
+            if (full || s.rates[c] != was.rates[c] || opened != (was.phase == Phase::Opened)) {
+                const std::size_t entries = opened ? 0 : kKinds;
+                shown |= list.items.size() != entries;
+                list.items.resize(entries);
+                for (std::size_t k = 0; k < entries; ++k) {
+                    writeBetEntry(maker.scratch_, c, k, s.rates[c][k]);
+                    shown |= put(list.items[k], maker.scratch_);
+                }
+            }
+            if (shown || full) {
+                std::string& text = maker.scratch_;
+                text.clear();
+                appendSpokenEntry(text, list);
+                if (!text.empty()) text += ". ";
+                text += tr(control.hint);
+                shown |= put(list.description, text);
+            }
+            changed |= shown;
+            mark(changed, kListIds[c]);
+        }
+    }
+
+    // A field is named as the window's table says; its hint, a whole sentence with the least and
+    // the most the player can reach, is its description. Entering an amount does not change the most.
+    void fields() {
+        for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
+            FieldView& field = view.fields[i];
+            const FieldOf member = kSpinFields[i].second;
+            const SpinField& spin = s.entry.*member;
+            const Control& control = *kFieldControls[i];
+            bool changed = false;
+            if (full || !(spin == was.entry.*member)) {
+                changed |= put(field.text, std::string_view(spin.text()));
+                changed |= put(field.value, spin.value());
+                changed |= put(field.lower, spin.lower());
+                changed |= put(field.upper, spin.upper());
+                changed |= put(field.step, spin.step());
+                changed |= put(field.enabled, spin.enabled);
+                changed |= put(field.visible, spin.visible);
+                changed |= put(field.focused, spin.focused());
+                changed |= put(field.anchor, spin.anchor());
+                changed |= put(field.caret, spin.caret());
+            }
+            if (full) {
+                std::string& name = maker.scratch_;
+                name.assign(captionOf(view, control.labelledBy)).append(tr(control.nameSuffix));
+                changed |= put(field.name, name);
+            }
+            const SpinField::Value highest = spin.highestByPlayer(playerLimit(s, member));
+            if (full || put(maker.describedUpper_[i], highest) || spin.lower() != (was.entry.*member).lower()) {
+                maker.describedUpper_[i] = highest;
+                std::string& text = maker.scratch_;
+                text.clear();
+                // TRANSLATORS: what a screen reader reads of a field after its name: its hint, and the
+                // least and the most the player may set it to.
+                appendFilled(text, tr("{hint}, from {lower} to {upper}."),
+                             {{"hint", tr(control.hint)}, {"lower", Decimal(spin.lower())}, {"upper", Decimal(highest)}});
+                changed |= put(field.description, text);
+            }
+            mark(changed, kFieldIds[i]);
+        }
+    }
+
+    void button() {
+        const RoundView& before = maker.madeRound_;
+        bool changed = put(view.button.enabled, round.buttonEnabled);
+        if (full || before.caption != round.caption) changed |= put(view.button.caption, tr(round.caption));
+        mark(changed, kButtonId);
+        if (full || before.status != round.status || before.pressOk != round.pressOk) {
+            std::string& text = maker.scratch_;
+            text.assign(tr(round.status));
+            if (round.pressOk) text.append("  ").append(tr(kPressOk));
+            mark(put(view.status, text), kStatusId);
+        }
+    }
+
+    void rest() {
+        for (std::size_t level = 0; level < view.levels.size(); ++level) {
+            CheckItemModel& item = view.levels[level];
+            if (full) changes.levels |= put(item.caption, tr(kLevelCaptions[level]));
+            changes.levels |= put(item.checked, s.markedLevel == level);
+        }
+        view.bossKeys = round.bossKeys;
+        changes.focus = put(view.focus, s.focus);
+        // Tooltips go off after the fifth round of a game and come back with the next game.
+        changes.tooltips = put(view.tooltips, s.roundNo < 5);
+    }
+};
+
+ViewChanges ViewMaker::update(SheetView& view, const GameState& state) {
+    const bool full = !made_ || language_ != catalogueChanges();
+    Update update{*this, view, state, madeOf_, full, roundView(state), {}};
+    update.dieTexts();
+    update.money();
+    update.fixedLabels();
+    update.dice();
+    update.lists();
+    update.fields();
+    update.button();
+    update.rest();
+    madeOf_ = state;
+    madeRound_ = update.round;
+    made_ = true;
+    language_ = catalogueChanges();
+    return update.changes;
+}
 
 FieldView fieldView(const SpinField& field) {
     FieldView view;
@@ -103,43 +308,23 @@ std::string_view focusName(const SheetView& view) {
     return view.focus < 0 ? std::string_view() : kControls[static_cast<std::size_t>(view.focus)].name;
 }
 
-std::string spokenEntry(const ListModel& list) {
-    if (list.selected < 0 || static_cast<std::size_t>(list.selected) >= list.items.size()) return {};
-    std::string spoken;
+void appendSpokenEntry(std::string& out, const ListModel& list) {
+    if (list.selected < 0 || static_cast<std::size_t>(list.selected) >= list.items.size()) return;
+    const std::size_t start = out.size();
     for (const char ch : list.items[static_cast<std::size_t>(list.selected)]) {
-        if (ch != ' ' || (!spoken.empty() && spoken.back() != ' ')) spoken += ch;
+        if (ch != ' ' || (out.size() > start && out.back() != ' ')) out += ch;
     }
+}
+
+std::string spokenEntry(const ListModel& list) {
+    std::string spoken;
+    appendSpokenEntry(spoken, list);
     return spoken;
 }
 
-SheetView viewOf(const GameState& s) {
-    const RoundView round = roundView(s);
-    const BetEntry& e = s.entry;
+SheetView viewOf(const GameState& state) {
     SheetView view;
-    showMoney(view, s);
-    view.labels[4] = {std::string(tr("Total of Normal Dice"))};
-    view.labels[5] = {std::string(tr("Value of a Single Dice"))};
-    view.labels[6] = {std::string(tr("Both Dices are"))};
-    // TRANSLATORS: before the field for the total the player expects.
-    view.labels[7] = {std::string(trc("expected total", "Total = ")), e.Value1.visible, e.captionEnabled[0]};
-    // TRANSLATORS: the heading of the column of amounts staked.
-    view.labels[8] = {std::string(trc("amounts", "Bets "))};
-    // TRANSLATORS: before the field for the value of one normal die the player expects.
-    view.labels[9] = {std::string(trc("expected die", "Dice = ")), e.Value2.visible, e.captionEnabled[1]};
-    // TRANSLATORS: before the two fields for the values of both normal dice the player expects.
-    view.labels[10] = {std::string(trc("expected dice", "Dices = ")), e.Value3a.visible, e.captionEnabled[2]};
-    showDice(view, s, round);
-    showLists(view, s);
-    showFields(view, s);
-    view.button = {std::string(tr(round.caption)), round.buttonEnabled};
-    view.status = tr(round.status);
-    if (round.pressOk) view.status.append("  ").append(tr(kPressOk));
-    for (std::size_t level = 0; level < view.levels.size(); ++level)
-        view.levels[level] = {std::string(tr(kLevelCaptions[level])), s.markedLevel == level};
-    view.bossKeys = round.bossKeys;
-    view.focus = s.focus;
-    // Tooltips go off after the fifth round of a game and come back with the next game.
-    view.tooltips = s.roundNo < 5;
+    ViewMaker().update(view, state);
     return view;
 }
 

@@ -11,6 +11,7 @@
 
 #include "controls.h"
 #include "game_state.h"
+#include "round_view.h"
 
 namespace pilvo {
 
@@ -47,12 +48,55 @@ struct SheetView {
     friend bool operator==(const SheetView&, const SheetView&) = default;
 };
 
+// What a view changed from the one shown before it: a flag for each control of the window's
+// table, set when anything it shows or tells assistive technology changed, and one each for the
+// level marks, the focus and whether tooltips show. What a view tells a screen reader is new with
+// every view, and is not counted.
+struct ViewChanges {
+    std::uint32_t controls = 0;  // bit n for the control at place n of kControls
+    bool levels = false;
+    bool focus = false;
+    bool tooltips = false;
+
+    static ViewChanges all();
+    bool control(int id) const { return id >= 0 && (controls >> id & 1U) != 0; }
+    bool any() const { return controls != 0 || levels || focus || tooltips; }
+    void mark(int id) { controls |= 1U << id; }
+
+    friend bool operator==(const ViewChanges&, const ViewChanges&) = default;
+};
+
+// The view of a state, built in full.
 SheetView viewOf(const GameState& state);
 FieldView fieldView(const SpinField& field);
+
+// Keeps one view up to date as a game goes on: each update builds again only the parts whose part
+// of the state changed since the last (a list's entries only when its rates or the language
+// change), writing over the texts the view holds, and says which controls show something new.
+// Its report and announcement are left as they are.
+class ViewMaker {
+public:
+    // Brings the view, the one this maker last updated, up to the state; in full the first time,
+    // after forget(), and after the language changed.
+    ViewChanges update(SheetView& view, const GameState& state);
+    // The next update builds in full, for a view changed elsewhere.
+    void forget() { made_ = false; }
+
+private:
+    struct Update;
+    GameState madeOf_;
+    RoundView madeRound_;
+    bool made_ = false;
+    unsigned long language_ = 0;
+    std::array<SpinField::Value, 7> describedUpper_{};  // the most each field's description tells
+    std::array<std::string, 12> faceTexts_;             // a die's description, by face and boss
+    std::string scratch_;
+};
 
 // The name of the control with the view's focus, empty for none.
 std::string_view focusName(const SheetView& view);
 // A list's entry as a screen reader hears it: without the blanks that line up the rates.
 std::string spokenEntry(const ListModel& list);
+void appendSpokenEntry(std::string& out, const ListModel& list);
 
 }  // namespace pilvo

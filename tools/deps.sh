@@ -15,8 +15,9 @@ declare -A groups=(
   [packaging]="dpkg-dev file lintian desktop-file-utils appstream"
   # Building the browser edition.
   [web]="cmake ninja-build emscripten gettext"
-  # Playing the browser edition in a real browser.
-  [browser-tests]="chromium chromium-driver python3-selenium"
+  # Playing the browser edition in Chromium, Firefox ESR and WebKitGTK (on Xvfb, in a locale made for
+  # the test with localedef); Firefox's driver is an npm package (tools/npm-tools.sh).
+  [browser-tests]="chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver xvfb locales nodejs"
   # The rules' benchmarks.
   [benchmarks]="g++ cmake ninja-build libbenchmark-dev"
   # The rules and their tests, and the Windows edition, built for Windows and run under Wine.

@@ -28,7 +28,7 @@ xgettext --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --add-loca
     -o "$out" data/io.github.pilvo.PilvoDice.desktop data/io.github.pilvo.PilvoDice.metainfo.xml.in
 # The page's texts that do not wait for the game's core.
 xgettext --language=Desktop --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --add-location=file --join-existing \
-    --keyword=Description --keyword=NoScript --keyword=FileDidNotLoad --keyword=SomeFileDidNotLoad \
+    --keyword=Description --keyword=NoScript --keyword=FileDidNotLoad --keyword=SomeFileDidNotLoad --keyword=FileAddress \
     -o "$out" web/page_texts.desktop
 sed -i "s/^\"Project-Id-Version: PACKAGE VERSION\\\\n\"/\"Project-Id-Version: Pilvo Dice $version\\\\n\"/" "$out"
 # Each translation names the version of the texts it translates, as the template does.

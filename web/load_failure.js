@@ -20,15 +20,28 @@ function translated(key, english) {
   return TRANSLATIONS[pageLanguage()]?.[key] ?? english;
 }
 
-// The file the browser's error names, as the site names it.
-export function failedFile(error) {
-  const url = String(error?.message ?? error).match(/([\w-]+\.(?:js|wasm|css|html|txt))\b/);
-  return url ? url[1] : '';
+// A file's name in an address or a message, as the site names it.
+function fileNamed(text) {
+  return String(text).match(/([\w-]+\.(?:js|wasm|css|html|txt))\b/)?.[1] ?? '';
 }
 
-export function tellLoadFailure(error) {
+// The file the browser's error names; where it names none (WebKit's "Importing a module script
+// failed."), the first of the page's own scripts loaded so far that does not arrive when asked
+// for again.
+export async function failedFile(error) {
+  const named = fileNamed(error?.message ?? error);
+  if (named) return named;
+  for (const entry of performance.getEntriesByType('resource')) {
+    if (entry.initiatorType !== 'script' || new URL(entry.name).origin !== location.origin) continue;
+    const response = await fetch(entry.name, { cache: 'no-store' }).catch(() => null);
+    if (!response?.ok) return fileNamed(entry.name);
+  }
+  return '';
+}
+
+export async function tellLoadFailure(error) {
   console.error('Pilvo Dice: the game could not be loaded', error);
-  const file = failedFile(error);
+  const file = await failedFile(error);
   const line = document.getElementById('load-error');
   line.textContent = file
     ? translated('FileDidNotLoad', 'Pilvo Dice could not start: its file {file} did not load. Reload the page to try again.')

@@ -176,7 +176,7 @@ async function openHelp() {
     help = null;
     console.error('Pilvo Dice: help failed', error);
     // A missing contents file has been told already; any other file the help needs is told here.
-    const file = failedFile(error);
+    const file = await failedFile(error);
     if (file) await pageMessage(`The help could not be opened: its file ${file} did not load.`);
   }
 }

@@ -11,4 +11,6 @@ if (language) {
   document.querySelector('link[rel="manifest"]').href = `manifest.${language}.webmanifest`;
 }
 
-requestAnimationFrame(() => setTimeout(() => import('./main.js').catch(tellLoadFailure)));
+// Opened from a folder, the page says only that it must be served (file_address.js).
+if (document.documentElement.dataset.address !== 'file')
+  requestAnimationFrame(() => setTimeout(() => import('./main.js').catch(tellLoadFailure)));

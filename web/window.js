@@ -4,6 +4,7 @@
 // page. Only what changed since the last view is touched.
 import { accessCaption, setAttr, setFlag, showCaption, showOpen, slot } from './dom.js';
 import { DieArt } from './dice.js';
+import { watchPicks } from './list_pick.js';
 import { SpinField } from './spin_field.js';
 
 const LISTS = ['Bet1', 'Bet2', 'Bet3'];
@@ -72,22 +73,7 @@ export class GameWindow {
   }
 
   wireList(list, i) {
-    {
-      const pick = () => this.send('pick', { number: i + 1, entry: list.selectedIndex });
-      // Every pick counts, also of the entry the list already shows, which fires no change. A pick
-      // made in the open list ends with a click the browser sends the list itself, with no press
-      // before it (detail 0), just after the change when there is one.
-      let changed = false;
-      list.addEventListener('change', () => {
-        if (this.drawing) return;
-        changed = true;
-        setTimeout(() => { changed = false; });
-        pick();
-      });
-      list.addEventListener('click', (event) => {
-        if (event.detail === 0 && !changed) pick();
-      });
-    }
+    watchPicks(list, () => this.send('pick', { number: i + 1, entry: list.selectedIndex }), () => this.drawing);
   }
 
   // A click presses the button, which it gives the focus as the desktop does.

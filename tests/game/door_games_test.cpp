@@ -146,6 +146,7 @@ TEST_F(DoorGames, AGameSavedAtAnyMomentGoesOnAsTheOriginal) {
         Step shown = door.shown();
         shown.view.report.clear();
         shown.view.announce.clear();
+        shown.changed = ViewChanges::all();  // a loaded game is drawn anew
         ASSERT_EQ(loaded.shown(), shown) << text;
         DoorPlayer same{loaded, sameChooser};
         // What is told comes with each new step; until one comes, the loaded door tells nothing.
@@ -158,7 +159,7 @@ TEST_F(DoorGames, AGameSavedAtAnyMomentGoesOnAsTheOriginal) {
             ASSERT_EQ(saveGame(loaded.state()), saveGame(door.state())) << "action " << next << " after loading\n" << text;
             ASSERT_EQ(loaded.generation(), door.generation());
             Step expected = door.shown();
-            if (!newStep) expected.view.report.clear(), expected.view.announce.clear();
+            if (!newStep) expected.view.report.clear(), expected.view.announce.clear(), expected.changed = ViewChanges::all();
             ASSERT_EQ(loaded.shown(), expected) << "action " << next << " after loading\n" << text;
         }
     }

@@ -346,8 +346,13 @@ TEST_F(Door, ASavedGameKeepsItsOpenMessages) {
         Step shown = door.shown();
         shown.view.report.clear();
         shown.view.announce.clear();
-        EXPECT_EQ(loaded.shown(), shown) << "told as nothing new";
-        EXPECT_EQ(loaded.play(PlayerInput::closeMessage()).steps, door.play(PlayerInput::closeMessage()).steps);
+        shown.changed = ViewChanges::all();
+        EXPECT_EQ(loaded.shown(), shown) << "told as nothing new, and drawn anew";
+        const auto closed = [](GameDoor& d) {
+            const std::span<const Step> steps = d.play(PlayerInput::closeMessage()).steps;
+            return std::vector<Step>(steps.begin(), steps.end());
+        };
+        EXPECT_EQ(closed(loaded), closed(door));
         EXPECT_EQ(saveGame(loaded.state()), saveGame(door.state()));
         EXPECT_TRUE(other.asked.empty()) << "no chance drawn anew";
     }

@@ -15,9 +15,16 @@ import subprocess
 import sys
 import tempfile
 
+import engines
 import page
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+
+# The engine the test plays the page in (--engine).
+ENGINE = "chromium"
+
+
+def new_browser(**options):
+    return page.browser(ENGINE, **options)
 
 
 def replay_steps(replay, script):
@@ -59,7 +66,7 @@ def check_tab_order(driver, url, seed, layout_source):
     for name in ("Bet1", "Bet2", "Bet3"):
         page.pick(driver, page.element(driver, name), 9)
         page.settle(driver)
-    driver.execute_script("arguments[0].focus()", page.element(driver, expected[0]))
+    driver.execute_script("document.getElementById(arguments[0]).focus()", expected[0])
     visited = [focused()]
     for _ in expected:
         page.press_keys(driver, Keys.TAB)
@@ -71,16 +78,6 @@ def check_tab_order(driver, url, seed, layout_source):
 
 
 SELECTION = "const f = document.activeElement; return [f.id, f.selectionStart, f.selectionEnd];"
-
-
-def held_enter(driver):
-    """Enter pressed and held: its first press and one that repeats, as a keyboard sends them."""
-    for repeat in (False, True):
-        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-            "type": "keyDown", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r",
-            "autoRepeat": repeat})
-    driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
-                                                      "windowsVirtualKeyCode": 13})
 
 
 def check_keys_and_focus(driver, url, seed):
@@ -95,7 +92,7 @@ def check_keys_and_focus(driver, url, seed):
     if start != end:
         problems.append(f"a click into a field selected {start} to {end}")
     for _ in range(3):
-        ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        page.press_keys(driver, Keys.TAB, shift=True)
     page.press_keys(driver, Keys.TAB)
     page.settle(driver)
     if driver.execute_script(SELECTION) != ["BetAmt2", 0, 2]:
@@ -108,7 +105,7 @@ def check_keys_and_focus(driver, url, seed):
         if f"{die}: face" not in " ".join(line for line in page.snapshot(driver) if "boss" in line):
             problems.append(f"a click on {die} did not make it the boss")
     driver.execute_script("document.getElementById('Button1').focus()")
-    held_enter(driver)
+    engines.held_enter(driver)
     page.close_messages(driver)
     if "lround: Round: 2" not in page.snapshot(driver) or "Button1: Throw Dice" not in page.snapshot(driver):
         problems.append(f"Enter held on Ok did not press it once: {page.snapshot(driver)[:1]} "
@@ -138,7 +135,7 @@ def check_german(site, po_file, help_dir):
     a thrown round's status, each as the German catalogue writes it, and the German help."""
     german = translations(po_file)
     problems = []
-    with page.serve(site) as url, page.chromium(languages="de-DE,de") as driver:
+    with page.serve(site) as url, new_browser(languages="de-DE,de") as driver:
         page.open_game(driver, url, 1)
         text = lambda id: driver.execute_script(f"return document.getElementById('{id}').textContent")
         expected = {
@@ -199,7 +196,7 @@ def check_english_lists(driver, url, seed):
     page.open_game(driver, url, seed)
     problems = []
     for list_id in ("Bet1", "Bet2", "Bet3"):
-        for entry in range(len(page.element(driver, list_id).find_elements("tag name", "option"))):
+        for entry in range(page.option_count(driver, list_id)):
             page.play(driver, "pick", list_id, str(entry))
             page.settle(driver)
             face = driver.execute_script(f"return document.getElementById('{list_id}').nextElementSibling?.textContent")
@@ -219,15 +216,15 @@ def check_pseudo(site, screenshot=None):
         shutil.copytree(site, pseudo_site)
         subprocess.run(["bash", str(pathlib.Path(__file__).parents[2] / "tools" / "i18n-pseudo.sh"),
                         str(pseudo_site / "locale" / "qps.mo")], check=True, capture_output=True)
-        with page.serve(pseudo_site) as url, page.chromium(languages="qps") as driver:
+        with page.serve(pseudo_site) as url, new_browser(languages="qps") as driver:
             page.open_game(driver, url, 44)
             if not page.element(driver, "Button1").text.startswith("["):
                 return ["the pseudo-language was not used"]
             problems += [f"pseudo-language, opening: {cut}" for cut in texts_cut(driver)]
             if screenshot:
-                driver.execute_script("return document.getElementById('window')").screenshot(str(screenshot))
+                page.element(driver, "window").screenshot(str(screenshot))
             for list_id in ("Bet1", "Bet2", "Bet3"):
-                for entry in range(len(page.element(driver, list_id).find_elements("tag name", "option"))):
+                for entry in range(page.option_count(driver, list_id)):
                     page.play(driver, "pick", list_id, str(entry))
                     page.settle(driver)
                     problems += [f"pseudo-language, entry {entry}: {cut}" for cut in texts_cut(driver)]
@@ -357,15 +354,18 @@ return document.body.dataset.error === 'true' && line.checkVisibility() ? line.t
 """
 
 
+def keep_back(url, *files):
+    """The server answers these files as missing, and no file to be kept by the browser; the
+    service worker is among them, so that no earlier visit's copy of the site stands in."""
+    page.SERVERS[url].kept_back = {"service_worker.js", *files} if files else set()
+
+
 def check_missing_files(url):
     """A file of the page's own that does not arrive is told to the player, not only to the console."""
     problems = []
-    with page.chromium() as driver:
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    with new_browser() as driver:
         for file, action, expected in MISSING_FILES:
-            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [f"{url}{file}"]})
+            keep_back(url, file)
             driver.get(f"{url}?seed=1")
             if action is None:
                 told = page.wait_until(lambda: driver.execute_script(LOAD_ERROR), f"the note that {file} is missing")
@@ -379,13 +379,17 @@ def check_missing_files(url):
                 told = page.close_messages(driver)[0]
             if told != expected:
                 problems.append(f"without {file} the page says {told!r}, not {expected!r}")
-        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        keep_back(url)
     return problems
 
 
+# The line the no-script notice's switch draws: the text found at its first letters (a switch lays
+# out every text in some engines, but draws and hits only the one it chose).
 NOSCRIPT_SHOWN = """
-return [...document.querySelectorAll('noscript text, p.notice text')]
-  .filter((text) => text.getBBox().width > 0).map((text) => text.textContent);
+return [...document.querySelectorAll('noscript svg, p.notice svg')].map((svg) => {
+  const r = svg.getBoundingClientRect();
+  return document.elementFromPoint(r.left + 3, r.top + 11)?.closest('text')?.textContent ?? null;
+});
 """
 
 
@@ -397,10 +401,8 @@ def check_page_lines(site, po_dir):
     for language in ("de", "fi"):
         want = translations(po_dir / f"{language}.po")
         browser = f"{language}-{language.upper()}"
-        with page.serve(site) as url, page.chromium(languages=browser) as driver:
-            driver.execute_cdp_cmd("Network.enable", {})
-            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [f"{url}core.js"]})
+        with page.serve(site) as url, new_browser(languages=browser) as driver:
+            keep_back(url, "core.js")
             driver.get(f"{url}?seed=1")
             told = page.wait_until(lambda: driver.execute_script(LOAD_ERROR), "the note that core.js is missing")
             expected = want[("", "Pilvo Dice could not start: its file {file} did not load. Reload the page to "
@@ -413,13 +415,38 @@ def check_page_lines(site, po_dir):
                                  "the outcome.")]
             if described != expected:
                 problems.append(f"{browser}: the manifest {manifest} describes the game as {described!r}")
-            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
-            driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        with page.serve(site) as url, new_browser(languages=browser, scripts=False) as driver:
             driver.get(url)
             shown = driver.execute_script(NOSCRIPT_SHOWN)
             expected = [want[("", "Pilvo Dice needs JavaScript to run.")]]
             if shown != expected:
                 problems.append(f"{browser}: with no script the page shows {shown!r}, not {expected!r}")
+    return problems
+
+
+FILE_ADDRESS = """
+const line = document.getElementById('file-address');
+const loaded = performance.getEntriesByType('resource').map((e) => e.name.split('/').pop());
+return [line.checkVisibility() ? line.textContent : null, document.getElementById('window')?.checkVisibility() ?? false,
+        loaded.filter((name) => name.endsWith('.js') && name !== 'file_address.js')];
+"""
+
+
+def check_file_address(site, po_dir):
+    """Opened from its folder, the page says in the player's language that it must be served by a
+    web server and how, in place of the window, and no module of the game runs."""
+    problems = []
+    english = "Pilvo Dice must be served by a web server, not opened as a file. In its folder, run: " \
+              "python3 -m http.server --bind 127.0.0.1 8000 and open http://127.0.0.1:8000/"
+    for languages, expected in ((None, english), ("de-DE,de", translations(po_dir / "de.po")[("", english)])):
+        with new_browser(languages=languages) as driver:
+            driver.get((pathlib.Path(site).resolve() / "index.html").as_uri())
+            told, window_shown, modules = page.wait_until(
+                lambda: (lambda seen: seen[0] is not None and seen)(driver.execute_script(FILE_ADDRESS)),
+                "the line for a page opened from its folder")
+            if told != expected or window_shown or modules:
+                problems.append(f"from its folder ({languages}) the page says {told!r}, shows the window: "
+                                f"{window_shown}, ran {modules}")
     return problems
 
 
@@ -446,11 +473,14 @@ def check_installed_offline(built_site, replay, help_dir):
     seed = 7
     site = pathlib.Path(tempfile.mkdtemp(prefix="pilvo-site-")) / "site"
     shutil.copytree(built_site, site)
-    with page.chromium() as driver:
+    with new_browser() as driver:
         with page.serve(site) as url:
             page.open_game(driver, url, seed)
-            errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
-            problems += [f"Chromium cannot install the page: {e['errorId']} {e['errorArguments']}" for e in errors]
+            # Only Chromium tells whether it would install the page, through its own protocol.
+            if driver.engine == "chromium":
+                errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+                problems += [f"Chromium cannot install the page: {e['errorId']} {e['errorArguments']}"
+                             for e in errors]
             page.wait_until(lambda: driver.execute_script(
                 "return navigator.serviceWorker.getRegistration().then((r) => Boolean(r?.active))"),
                 "the site kept for offline play")
@@ -497,7 +527,7 @@ THROWN_ROUND = ["pick Bet1 9", "click Value1-up", "click Value1-up", "click BetA
 def check_reload(url):
     """A game in progress is the same game after a reload of the page, and plays on."""
     problems = []
-    with page.chromium() as driver:
+    with new_browser() as driver:
         page.open_game(driver, url, None)
         for line in THROWN_ROUND:
             action, target, rest = (line.split(" ", 2) + [""])[:3]
@@ -626,6 +656,39 @@ def controls_on_screen(driver, where):
     return [f"phone, {where}: {p}" for p in problems]
 
 
+MESSAGE_PLACE = """
+const box = document.getElementById('message').getBoundingClientRect();
+const game = document.getElementById('window').getBoundingClientRect();
+const status = document.getElementById('Stat').getBoundingClientRect();
+return [box.left + box.width / 2 - (game.left + game.width / 2), box.top + box.height / 2 - (game.top + game.height / 2),
+        box.bottom > status.top];
+"""
+
+
+def check_message_place(driver, url):
+    """At the window's own size a message box stands over the middle of the game's window, clear
+    of the status line."""
+    page.open_game(driver, url, 1)
+    page.play(driver, "menu", "Quote1", "")
+    page.settle(driver)
+    across, down, covers = driver.execute_script(MESSAGE_PLACE)
+    page.close_messages(driver)
+    if abs(across) > 1 or abs(down) > 1 or covers:
+        return [f"a message box stands {across:.0f}, {down:.0f} px off the game's middle, over the status line: {covers}"]
+    return []
+
+
+def menu_names(driver):
+    """The menu titles' names as Chromium tells them to assistive technology."""
+    names = []
+    for menu in ("Game1", "Help1"):
+        root = driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+        node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": f"#{menu}"})["nodeId"]
+        tree = driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {"nodeId": node, "fetchRelatives": False})
+        names.append(tree["nodes"][0]["name"]["value"])
+    return names
+
+
 # Widths of phones held upright, from the narrowest the page serves to just below the window's.
 PHONE_SIZES = [(360, 740), (390, 844), (525, 900)]
 
@@ -636,13 +699,16 @@ def check_phone(site, replay):
     by touch as the rules play it."""
     problems = []
     seed = 44
-    with page.serve(site) as url, page.chromium() as driver:
+    with page.serve(site) as url, new_browser() as driver:
         for width, height in PHONE_SIZES:
             page.phone(driver, width, height)
             page.open_game(driver, url, seed)
             problems += controls_on_screen(driver, f"{width} px")
         page.phone(driver, *PHONE_SIZES[0])
         page.open_game(driver, url, seed)
+        # What a screen reader calls the menus, which Chromium tells through its own protocol.
+        if driver.engine == "chromium" and menu_names(driver) != ["Game", "Help"]:
+            problems.append(f"phone: the menus are named {menu_names(driver)}")
         page.tap(driver, page.element(driver, "Game1"))
         page.wait_until(lambda: page.element(driver, "New1").is_displayed(), "the Game menu")
         problems += controls_on_screen(driver, "Game menu open")
@@ -660,6 +726,13 @@ COLOURS = r"""
 const colour = (e, p) => getComputedStyle(e)[p];
 const byId = (id) => document.getElementById(id);
 const label = [...document.querySelectorAll('#client .label')].filter((e) => e.checkVisibility());
+// A button's ground may be a gradient, each of whose colours its text must stand out from.
+const ground = (e) => colour(e, 'backgroundImage').match(/rgba?\([^)]*\)/g) ?? [colour(e, 'backgroundColor')];
+// The first control of the window in that state, or null while there is none.
+const control = (state) => {
+  const e = document.querySelector(`#client :is(${state})`);
+  return e && [e.matches('select') ? [colour(e, 'backgroundColor')] : ground(e), colour(e, 'color')];
+};
 return {
   page: [colour(document.documentElement, 'backgroundColor'), colour(document.body, 'color')],
   menubar: [colour(byId('menubar'), 'backgroundColor'), colour(byId('Game1'), 'color')],
@@ -668,6 +741,13 @@ return {
   message: [colour(byId('message'), 'backgroundColor'), colour(byId('message-text'), 'color')],
   table: [colour(byId('client'), 'backgroundColor')],
   die: [colour(byId('Dice2'), 'backgroundColor'), colour(byId('Dice2').querySelector('.top'), 'fill')],
+  list: control('select:enabled'),
+  field: control('input:enabled'),
+  button: control('#Button1:enabled'),
+  'disabled list': control('select:disabled'),
+  'disabled field': control('input:disabled'),
+  'disabled button': control('#Button1:disabled'),
+  'message button': [ground(byId('message-ok')), colour(byId('message-ok'), 'color')],
   labels: label.map((e) => [e.id, colour(e, 'color')]),
 };
 """
@@ -689,54 +769,80 @@ def contrast(a, b):
     return (high + 0.05) / (low + 0.05)
 
 
-def colours(driver, url, scheme, contrast_wish):
-    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
-        {"name": "prefers-color-scheme", "value": scheme}, {"name": "prefers-contrast", "value": contrast_wish}]})
+def colours(driver, url):
+    """The colours as the round is thrown, with the bets' controls closed to input, and after it."""
     page.open_game(driver, url, 44)
+    seen = {}
     # Every label shown, the disabled ones too: a round with the expected values, its boss the player's.
     for action, target, rest in (("pick", "Bet1", "9"), ("pick", "Bet3", "9"), ("click", "Button1", ""),
                                  ("click", "Dice1", ""), ("click", "Button1", "")):
         page.play(driver, action, target, rest)
         page.close_messages(driver)
+        for part, value in driver.execute_script(COLOURS).items():
+            if value and part not in seen:
+                seen[part] = value
     driver.execute_script("document.getElementById('Game1-menu').hidden = false;"
                           "document.getElementById('message').show()")
-    return driver.execute_script(COLOURS)
+    final = driver.execute_script(COLOURS)
+    return {part: final[part] or seen.get(part) for part in final}
+
+
+def check_dark(light, dark):
+    """Dark mode darkens everything around the table and every list, field and button on it; the
+    table keeps its green and its dice."""
+    problems = []
+    for part in ("page", "menubar", "menu", "status", "message", "list", "field", "button", "disabled list",
+                 "disabled field", "disabled button", "message button"):
+        if not dark.get(part):
+            problems.append(f"dark mode: no {part} to be seen")
+            continue
+        grounds, text = dark[part]
+        least = 4.5 if part.startswith("disabled") else 7
+        for background in [grounds] if isinstance(grounds, str) else grounds:
+            if luminance(background) > 0.05 or contrast(background, text) < least:
+                problems.append(f"dark mode: the {part} is {background} with text {text}")
+    for part in ("table", "die"):
+        if dark[part] != light[part]:
+            problems.append(f"dark mode: the {part} looks {dark[part]}, not {light[part]}")
+    return problems
 
 
 def check_looks(url):
-    """Dark mode darkens everything around the table, which keeps its green and its dice; with more
-    contrast every text on the green reaches 4.5:1."""
-    problems = []
-    with page.chromium() as driver:
-        light = colours(driver, url, "light", "no-preference")
-        dark = colours(driver, url, "dark", "no-preference")
-        for part in ("page", "menubar", "menu", "status", "message"):
-            background, text = dark[part]
-            if luminance(background) > 0.05 or contrast(background, text) < 7:
-                problems.append(f"dark mode: the {part} is {background} with text {text}")
-        for part in ("table", "die"):
-            if dark[part] != light[part]:
-                problems.append(f"dark mode: the {part} looks {dark[part]}, not {light[part]}")
-        more = colours(driver, url, "light", "more")
-        table = more["table"][0]
-        for name, text in more["labels"]:
-            if contrast(table, text) < 4.5:
-                problems.append(f"more contrast: {name} is {text} on {table}, {contrast(table, text):.2f}:1")
-        if len(more["labels"]) < 10:
-            problems.append(f"more contrast: only {len(more['labels'])} labels to be seen")
+    """Dark mode darkens everything but the table's green and its dice; with more contrast (asked
+    of Chromium through its own protocol) every text on the green reaches 4.5:1."""
+    with new_browser() as driver:
+        light = colours(driver, url)
+        if driver.engine == "chromium":
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                   {"features": [{"name": "prefers-contrast", "value": "more"}]})
+            more = colours(driver, url)
+    with new_browser(dark=True) as driver:
+        problems = check_dark(light, colours(driver, url))
+    if ENGINE != "chromium":
+        return problems
+    table = more["table"][0]
+    for name, text in more["labels"]:
+        if contrast(table, text) < 4.5:
+            problems.append(f"more contrast: {name} is {text} on {table}, {contrast(table, text):.2f}:1")
+    if len(more["labels"]) < 10:
+        problems.append(f"more contrast: only {len(more['labels'])} labels to be seen")
     return problems
 
 
 def main():
+    global ENGINE
     parser = argparse.ArgumentParser()
     for option in ("--site", "--replay", "--script", "--layout", "--help-dir", "--page-source"):
         parser.add_argument(option, required=True)
     parser.add_argument("--pseudo-screenshot")
+    parser.add_argument("--engine", choices=engines.ENGINES, default="chromium")
     args = parser.parse_args()
+    ENGINE = args.engine
     steps = replay_steps(args.replay, args.script)
     seed = steps[0][0].split()[1]
     problems = []
-    with page.serve(args.site) as url, page.chromium() as driver:
+    with page.serve(args.site) as url, new_browser() as driver:
+        print(f"{ENGINE} {driver.capabilities.get('browserVersion')}")
         problems += check_opening_copy(driver, url, args.page_source)
         page.open_game(driver, url, seed)
         problems += check_opening(driver, places(args.layout))
@@ -746,22 +852,32 @@ def main():
         problems += check_keys_and_focus(driver, url, seed)
         problems += check_english_lists(driver, url, seed)
         problems += check_help(driver, pathlib.Path(args.help_dir))
+        problems += check_message_place(driver, url)
         problems += check_policy(driver)
-        errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE" and "favicon" not in e["message"]]
-        problems += [f"browser console: {e['message']}" for e in errors]
+        problems += [f"browser console: {e}" for e in engines.console_errors(driver) if "favicon" not in e]
         problems += check_missing_files(url)
-    problems += check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir))
-    problems += check_pseudo(args.site, args.pseudo_screenshot)
-    problems += check_page_lines(pathlib.Path(args.site), pathlib.Path(__file__).parents[2] / "po")
-    problems += check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po", pathlib.Path(args.help_dir))
-    with page.serve(args.site) as url:
-        problems += check_reload(url)
-    problems += check_phone(args.site, args.replay)
-    with page.serve(args.site) as url:
-        problems += check_looks(url)
+    checks = [
+        lambda: check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir)),
+        lambda: check_pseudo(args.site, args.pseudo_screenshot),
+        lambda: check_page_lines(pathlib.Path(args.site), pathlib.Path(__file__).parents[2] / "po"),
+        lambda: check_file_address(args.site, pathlib.Path(__file__).parents[2] / "po"),
+        lambda: check_german(args.site, pathlib.Path(__file__).parents[2] / "po" / "de.po",
+                             pathlib.Path(args.help_dir)),
+        lambda: served(args.site, check_reload),
+        lambda: check_phone(args.site, args.replay),
+        lambda: served(args.site, check_looks),
+    ]
+    for check in checks:
+        problems += check()
     for problem in problems:
         print("FAIL:", problem)
+    print(f"browser test in {ENGINE}: {len(problems)} problems")
     return 1 if problems else 0
+
+
+def served(site, check):
+    with page.serve(site) as url:
+        return check(url)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-"""The game the page keeps in the browser, in headless Chromium: what the player typed and where
+"""The game the page keeps in the browser, in any of the three engines: what the player typed and where
 the focus was outlive a reload, and a throw after it settles on the same stakes; a reload with the
 rethrow's message or the end of a game's open shows the game as it stood when the message opened;
 a field takes no more than the kept game keeps; and two tabs share one game, neither writing over
@@ -6,6 +6,7 @@ what the other moved, so no round can be undone or thrown again."""
 import argparse
 import sys
 
+import engines
 import page
 from selenium.webdriver.common.keys import Keys
 
@@ -116,7 +117,9 @@ def check_two_tabs(driver, url):
     and a reload of A still shows A's round: none is undone."""
     page.open_game(driver, url, None)
     first = driver.current_window_handle
-    driver.switch_to.new_window("tab")
+    # MiniBrowser draws no tab behind the one it shows, and a page not drawn never starts: WebKit's
+    # second page gets a window of its own.
+    driver.switch_to.new_window("window" if driver.engine == "webkit" else "tab")
     page.open_game(driver, url, None)
     second = driver.current_window_handle
     driver.switch_to.window(first)
@@ -141,9 +144,10 @@ def check_two_tabs(driver, url):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
+    parser.add_argument("--engine", choices=engines.ENGINES, default="chromium")
     args = parser.parse_args()
     problems = []
-    with page.serve(args.site) as url, page.chromium() as driver:
+    with page.serve(args.site) as url, page.browser(args.engine) as driver:
         page.open_game(driver, url, None)
         problems += check_typed_amount(driver)
         problems += check_message_kept(driver, RETHROW_ROUND, ["3", Keys.ENTER], "the rethrow")
@@ -152,7 +156,7 @@ def main():
         problems += check_two_tabs(driver, url)
     for problem in problems:
         print("FAIL:", problem)
-    print("kept games: %d problems" % len(problems))
+    print(f"kept games in {args.engine}: {len(problems)} problems")
     return 1 if problems else 0
 
 

@@ -1,88 +1,121 @@
-"""The browser edition in headless Chromium: a static server on 127.0.0.1 for the built site,
-a browser driven through Selenium, the player's actions of a replay script done with real clicks
-and keys, and what the page shows written out in the replay program's own form."""
+"""The browser edition in a real browser: a static server on 127.0.0.1 for the built site, a
+browser of any of the three engines (engines.py), the player's actions of a replay script done
+with real clicks and keys, and what the page shows written out in the replay program's own form."""
 import contextlib
-import functools
 import http.server
-import shutil
-import tempfile
+import json
+import pathlib
 import threading
 import time
+import urllib.parse
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+import engines
+from engines import browser, phone, tap as tap_at  # noqa: F401  (for the tests)
+
 MENU_OF_ITEM = {"New1": "Game1", "LittleGame1": "Game1", "Intermediate1": "Game1",
                 "BigBucks1": "Game1", "Exit1": "Game1", "Rules1": "Help1", "Quote1": "Help1",
                 "About1": "Help1"}
+CSP_REPORTS = "/csp-reports"
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
+class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the server's site as it stands at each request. Every page carries its own content
+    security policy once more as a header that only reports, to the server, so that each breach
+    is known whichever browser runs it; a file kept back is answered as missing."""
     # Connections kept open and small writes sent at once, as web servers do.
     protocol_version = "HTTP/1.1"
     disable_nagle_algorithm = True
+
+    def translate_path(self, path):
+        relative = urllib.parse.unquote(urllib.parse.urlsplit(path).path).lstrip("/")
+        return str(pathlib.Path(self.server.site) / relative)
+
+    def send_head(self):
+        path = urllib.parse.urlsplit(self.path).path.lstrip("/")
+        self.server.requested.append(path)
+        if self.server.before_answer:
+            self.server.before_answer(path)
+        if path in self.server.kept_back:
+            self.send_error(404)
+            return None
+        return super().send_head()
+
+    def end_headers(self):
+        if self.server.policy:
+            self.send_header("Content-Security-Policy-Report-Only", f"{self.server.policy}; report-uri {CSP_REPORTS}")
+        if self.server.kept_back:
+            self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def do_POST(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        if self.path == CSP_REPORTS:
+            report = json.loads(body or b"{}").get("csp-report", {})
+            self.server.breaches.append(f"{report.get('effective-directive') or report.get('violated-directive')} "
+                                        f"blocked {report.get('blocked-uri') or 'inline code'} in "
+                                        f"{report.get('source-file')}:{report.get('line-number')}")
+        self.send_response(204)
+        self.end_headers()
 
     def log_message(self, *args):
         pass
 
 
+def page_policy(site):
+    """The content security policy the site's page declares."""
+    html = (pathlib.Path(site) / "index.html").read_text(encoding="utf-8")
+    start = html.find('http-equiv="Content-Security-Policy" content="')
+    if start < 0:
+        return ""
+    start += len('http-equiv="Content-Security-Policy" content="')
+    return html[start:html.index('"', start)]
+
+
+SERVERS = {}
+
+
 @contextlib.contextmanager
 def serve(site, port=0):
-    """The site on a free port of 127.0.0.1 (or the one given), for as long as the block runs."""
-    handler = functools.partial(QuietHandler, directory=str(site))
+    """The site on a free port of 127.0.0.1 (or the one given), for as long as the block runs. The
+    server (SERVERS[url]) can keep files back (kept_back), be told of each request before it is
+    answered (before_answer) and serve another folder (site)."""
     http.server.ThreadingHTTPServer.allow_reuse_address = True
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), SiteHandler)
+    server.site, server.kept_back, server.before_answer = str(site), set(), None
+    server.requested, server.breaches, server.policy = [], [], page_policy(site)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    SERVERS[url] = server
     try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
+        yield url
     finally:
+        SERVERS.pop(url, None)
         server.shutdown()
         server.server_close()
 
 
-# Every breach of the page's content security policy, kept for the tab's whole visit.
-WATCH_POLICY = """
-document.addEventListener('securitypolicyviolation', (event) => {
-  const seen = JSON.parse(sessionStorage.getItem('policy-violations') ?? '[]');
-  seen.push(`${event.effectiveDirective} blocked ${event.blockedURI || 'inline code'} in ${event.sourceFile}:${event.lineNumber}`);
-  sessionStorage.setItem('policy-violations', JSON.stringify(seen));
-});
-"""
+def server_of(driver):
+    origin = urllib.parse.urlsplit(driver.execute_script("return location.href"))
+    return SERVERS.get(f"{origin.scheme}://{origin.netloc}/")
 
 
 def policy_violations(driver):
-    """The breaches of the content security policy in this tab on the page's site so far."""
-    return driver.execute_script("return JSON.parse(sessionStorage.getItem('policy-violations') ?? '[]')")
+    """The breaches of the content security policy the site's server has been told of so far."""
+    server = server_of(driver)
+    return list(server.breaches) if server else []
 
 
 @contextlib.contextmanager
 def chromium(scale=1, languages=None):
     """Headless Chromium with a profile of its own, removed afterwards; languages as a browser
     set to them sends them ("de-DE,de")."""
-    profile = tempfile.mkdtemp(prefix="pilvo-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--disable-dev-shm-usage", f"--force-device-scale-factor={scale}",
-                "--window-size=800,600", f"--user-data-dir={profile}"):
-        options.add_argument(arg)
-    if languages:
-        options.add_argument(f"--lang={languages.split(',')[0]}")
-        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
-                              options=options)
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_POLICY})
-    try:
+    with engines.browser("chromium", scale, languages) as driver:
         yield driver
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
 
 
 def wait_until(condition, what, timeout=20):
@@ -113,27 +146,47 @@ def element(driver, name):
     return driver.find_element(By.ID, name)
 
 
-def press_keys(driver, *keys, alt=False):
-    chain = ActionChains(driver)
-    if alt:
-        chain.key_down(Keys.ALT)
-    for key in keys:
-        chain.send_keys(key)
-    if alt:
-        chain.key_up(Keys.ALT)
-    chain.perform()
+def press_keys(driver, *keys, alt=False, shift=False):
+    engines.press_keys(driver, *keys, alt=alt, shift=shift)
+
+
+def option_count(driver, list_id):
+    return driver.execute_script("return document.getElementById(arguments[0]).options.length", list_id)
+
+
+# WebDriver's click on an entry of a list, as its standard has a driver do it (Selenium's Select
+# with Chromium's and WebKit's drivers): the list pressed, focused, its entry chosen, released.
+CLICK_OPTION = """
+const list = document.getElementById(arguments[0]), option = list.options[arguments[1]];
+const mouse = (type) => list.dispatchEvent(new MouseEvent(type, {bubbles: true, cancelable: true, view: window}));
+mouse('mouseover'); mouse('mousemove'); mouse('mousedown');
+list.focus();
+if (!option.selected) {
+  option.selected = true;
+  list.dispatchEvent(new Event('input', {bubbles: true}));
+  list.dispatchEvent(new Event('change', {bubbles: true}));
+}
+mouse('mouseup'); mouse('click');
+"""
 
 
 def pick(driver, list_element, entry):
-    """Picks an entry with the mouse; the entry the list already shows is picked again from the
-    keyboard, the list opened with Alt+Down and the entry taken with Enter, since a click on the
-    option the list shows sends no event at all in Chromium's driver."""
+    """Picks an entry with the mouse; the entry the list already shows is picked again as a
+    player does it by the keyboard, the list opened with a click (Alt+Down in Chromium, whose
+    driver clicks an entry the list shows with no event at all) and the entry taken with Enter."""
+    list_id = list_element.get_property("id")
     if list_element.get_property("selectedIndex") != entry:
-        Select(list_element).select_by_index(entry)
+        if driver.engine == "firefox":
+            driver.execute_script(CLICK_OPTION, list_id, entry)
+        else:
+            Select(list_element).select_by_index(entry)
         return
-    driver.execute_script("arguments[0].focus()", list_element)
-    ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ARROW_DOWN).key_up(Keys.ALT).perform()
-    ActionChains(driver).send_keys(Keys.ENTER).perform()
+    if driver.engine == "chromium":
+        driver.execute_script("document.getElementById(arguments[0]).focus()", list_id)
+        press_keys(driver, Keys.ARROW_DOWN, alt=True)
+    else:
+        list_element.click()
+    press_keys(driver, Keys.ENTER)
 
 
 KEYS = {"up": Keys.ARROW_UP, "down": Keys.ARROW_DOWN, "1": "1", "2": "2", "3": "3"}
@@ -281,21 +334,9 @@ def with_opening_window(html, markup):
     return html[:start] + markup + "\n" + html[end:]
 
 
-def phone(driver, width, height):
-    """Chromium's emulation of a phone held upright, with touch."""
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
-    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-
-
 def tap(driver, target):
     """A finger's tap in the middle of an element, scrolled into view first."""
-    x, y = driver.execute_script(
-        "arguments[0].scrollIntoView({block: 'center'}); const r = arguments[0].getBoundingClientRect();"
-        "return [r.left + r.width / 2, r.top + r.height / 2]", target)
-    point = [{"x": x, "y": y}]
-    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
-    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    tap_at(driver, target.get_property("id"))
 
 
 def play_by_touch(driver, action, target, rest):
