@@ -29,8 +29,9 @@ check() {  # NAME EXPECTED-FILE ACTUAL-FILE
     failed=$((failed + 1))
   fi
 }
+language=()
 drive() {  # PROGRAM ARGS... ; the driver's output with Windows' line ends taken off
-  wine "$driver" "$(winepath -w "$1")" "${@:2}" 2>"$work/driver.err" | tr -d '\r' || cat "$work/driver.err" >&2
+  env "${language[@]}" wine "$driver" "$(winepath -w "$1")" "${@:2}" 2>"$work/driver.err" | tr -d '\r' || cat "$work/driver.err" >&2
 }
 
 # The opening and one round of seed 7, every text worked out by hand.
@@ -48,7 +49,9 @@ check "the browser's script, as the native replay plays it" "$work/rounds.replay
 in_german() {
   wineserver -k 2>/dev/null || true
   wineserver -w
-  LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de "$@"
+  language=(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de)
+  "$@"
+  language=()
   wineserver -k 2>/dev/null || true
   wineserver -w
 }
