@@ -65,7 +65,7 @@ bool HelpWindow::build(HWND owner) {
     font_ = CreateFontIndirectW(&metrics.lfMessageFont);
 
     HWND tabs = child(window_, WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, kTabs);
-    for (const char* caption : {"&Contents", "&Index", "&Search"}) {
+    for (const char* caption : {pilvo::N_("&Contents"), pilvo::N_("&Index"), pilvo::N_("&Search")}) {
         std::wstring text = uiText(caption);
         TCITEMW item{};
         item.mask = TCIF_TEXT;

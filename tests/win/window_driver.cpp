@@ -10,6 +10,8 @@
 //                                              "pause MS" (time to take a picture of it)
 //        window_driver PROGRAM help WORDS      opens Help Topics, searches, prints what it finds
 //        window_driver PROGRAM names           what the accessibility interface names each control
+//        window_driver PROGRAM tell SCRIPT     plays the script and prints what the window tells a
+//                                              screen reader as it goes (the live region's news)
 #include <windows.h>
 
 #include <commctrl.h>
@@ -21,6 +23,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menu_table.h"
@@ -75,6 +78,16 @@ BOOL CALLBACK findWindow(HWND window, LPARAM lParam) {
     return FALSE;
 }
 
+void tellHeard();
+// Whether a hook listens for what the window tells.
+bool listening = false;
+
+void pump() {
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    tellHeard();
+}
+
 class Game {
 public:
     explicit Game(const std::wstring& program) {
@@ -123,13 +136,22 @@ public:
         GetGUIThreadInfo(info_.dwThreadId, &thread);
         return thread.hwndFocus;
     }
-    // Waits until the program has handled every message sent to it and waits for more.
+    DWORD process() const { return info_.dwProcessId; }
+    // Waits until the program has handled every message sent to it and waits for more; what the
+    // driver's own hooks hear meanwhile is handled too.
     void settle() const {
         for (int round = 0; round < 2; ++round) {
             WaitForInputIdle(info_.hProcess, 5000);
             Sleep(15);
+            pump();
             DWORD_PTR ignored = 0;
             SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+        }
+        // News reaches a hook a while after the program told it: it is waited for.
+        if (!listening) return;
+        for (int wait = 0; wait < 8; ++wait) {
+            MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            pump();
         }
     }
     bool ended(DWORD waitMs) const { return WaitForSingleObject(info_.hProcess, waitMs) == WAIT_OBJECT_0; }
@@ -222,7 +244,11 @@ void printLevel(const Game& game) {
     }
 }
 
+// In the tell mode only what is told is printed, not the window.
+bool quietWindow = false;
+
 void printWindow(const Game& game) {
+    if (quietWindow) return;
     for (const std::string_view name : pilvo::kLabels) {
         HWND label = game.control(name);
         std::cout << name << ": " << labelText(label) << state(label) << "\n";
@@ -359,6 +385,20 @@ bool playLine(Game& game, const std::string& action, const std::string& target, 
     return true;
 }
 
+// What the window tells a screen reader: each time its live region says it has news, the region's
+// name. The news is read once the hook has returned, as reading it pumps messages, and before the
+// next move, which may tell more.
+std::vector<HWND> heard;
+
+void CALLBACK heardNews(HWINEVENTHOOK, DWORD, HWND region, LONG object, LONG, DWORD, DWORD) {
+    if (object == OBJID_CLIENT) heard.push_back(region);
+}
+
+void tellHeard() {
+    const std::vector<HWND> regions = std::exchange(heard, {});
+    for (HWND region : regions) std::cout << "told: " << accessibleOf(region).name << "\n";
+}
+
 int play(Game& game, const char* scriptFile) {
     std::ifstream script(scriptFile);
     if (!script) Game::fail("cannot read the script");
@@ -450,6 +490,12 @@ int wmain(int argc, wchar_t** argv) {
     if (mode == L"play" && argc == 4) status = play(game, narrow(argv[3]).c_str());
     if (mode == L"help" && argc == 4) status = help(game, narrow(argv[3]));
     if (mode == L"names") status = names(game);
+    if (mode == L"tell" && argc == 4) {
+        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, heardNews,
+                        game.process(), 0, WINEVENT_OUTOFCONTEXT);
+        quietWindow = listening = true;
+        status = play(game, narrow(argv[3]).c_str());
+    }
     std::cout.flush();
     CoUninitialize();
     return status;

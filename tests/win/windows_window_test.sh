@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Windows edition under Wine on a private display, played from outside by window_driver with
 # real window messages and read back from its windows: the opening and one seeded round against
-# texts worked out by hand (round.expected), a longer seeded script against the native replay of
-# it, the window in German, Help Topics and its search, what the accessibility interface names
-# each control, Exit and the close box ending the program, the zip run from a folder of its own,
-# and the installer installing, starting and removing the game.
+# texts worked out by hand (round.expected, and what a screen reader is told of it, round.told), a
+# longer seeded script against the native replay of it, the window in German, Help Topics and its
+# search, what the accessibility interface names each control, Exit and the close box ending the
+# program, the zip run from a folder of its own, and the installer installing, starting and
+# removing the game.
 # Usage: windows_window_test.sh BUILD (a tools/windows.sh build folder) REPLAY (the native
 #        pilvo-replay) PACKAGES (the folder tools/windows-package.sh wrote into)
 set -euo pipefail
@@ -37,6 +38,12 @@ drive() {  # PROGRAM ARGS... ; the driver's output with Windows' line ends taken
 # The opening and one round of seed 7, every text worked out by hand.
 PILVO_TEST_SEED=7 drive "$game" play "$(winepath -w "$here/round.script")" >"$work/round.out"
 check "opening and a seeded round" "$here/round.expected" "$work/round.out"
+
+# What a screen reader is told of the same round, as the window's news: where Windows has no
+# UI Automation notification (Wine has none), its live region's, heard through a WinEvent hook. The
+# money it tells is the round.script's, worked out by hand ($52 lost: -25 + 13 - 40).
+PILVO_TEST_SEED=7 drive "$game" tell "$(winepath -w "$here/round.script")" >"$work/told.out"
+check "what a screen reader is told of the round" "$here/round.told" "$work/told.out"
 
 # A longer script against the native replay. Wine keeps a program's menus to itself, so the
 # level's check mark cannot be read from outside there: the replay's level lines are left out.
