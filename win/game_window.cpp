@@ -7,8 +7,8 @@
 
 #include <utility>
 
+#include "control_places.h"
 #include "dpi.h"
-#include "key_input.h"
 #include "menu_table.h"
 #include "messages.h"
 #include "sheet_rules.h"
@@ -30,24 +30,6 @@ constexpr int kSpinButtonWidth = 16;
 constexpr int kListRows = 10;
 
 GameWindow* windowOf(HWND window) { return reinterpret_cast<GameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
-
-std::size_t fieldIndex(std::string_view name) {
-    for (std::size_t i = 0; i < pilvo::kSpinFields.size(); ++i) {
-        if (pilvo::kSpinFields[i].first == name) return i;
-    }
-    return pilvo::kSpinFields.size();
-}
-
-std::size_t listIndex(std::string_view name) { return static_cast<std::size_t>(name.back() - '1'); }
-
-// The menu items in the order of the menu table, which numbers their commands.
-std::vector<const pilvo::MenuItem*> menuItems() {
-    std::vector<const pilvo::MenuItem*> items;
-    for (const pilvo::Menu& menu : pilvo::kMenus) {
-        for (const pilvo::MenuItem& item : menu.items) items.push_back(&item);
-    }
-    return items;
-}
 
 HWND makeChild(HWND parent, const wchar_t* windowClass, DWORD style, int id, DWORD extended = 0) {
     return CreateWindowExW(extended, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
@@ -108,7 +90,7 @@ void GameWindow::build() {
         case pilvo::ControlKind::Label: control = makeChild(window_, WC_STATICW, SS_LEFT | SS_NOPREFIX, id); break;
         case pilvo::ControlKind::Die:
             control = makeChild(window_, kDieClass, 0, id);
-            SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&dice_[listIndex(c.name)]));
+            SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&dice_[numberIndex(c.name)]));
             SetWindowTextW(control, wide(pilvo::tr(c.hint)).c_str());
             accessibility_.expose(control, true);
             accessibility_.setName(control, std::string(pilvo::tr(c.hint)));
@@ -283,110 +265,6 @@ void GameWindow::openMenu(std::string_view name) {
         const std::wstring letter = wide(pilvo::accessLetter(pilvo::tr(menu.caption)));
         if (!letter.empty()) PostMessageW(window_, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(letter[0]));
     }
-}
-
-bool GameWindow::beforeDispatch(const MSG& msg) {
-    if (!window_ || (msg.hwnd != window_ && !IsChild(window_, msg.hwnd))) return false;
-    if (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK) {
-        const int id = controlAt(msg.hwnd);
-        if (id >= 0 && pilvo::kControls[static_cast<std::size_t>(id)].tab >= 0 && IsWindowEnabled(msg.hwnd) &&
-            door_.view().focus != id)
-            play(pilvo::PlayerInput::focus(nameOf(id)));
-        return false;
-    }
-    const std::optional<pilvo::Key> key = keyOf(msg);
-    if (!key || drawing_) return false;
-    // An open list's own keys are the list's, as its drop-down is a window of its own.
-    HWND focused = GetFocus();
-    if (controlAt(focused) >= 0 && SendMessageW(focused, CB_GETDROPPEDSTATE, 0, 0) &&
-        pilvo::kControls[static_cast<std::size_t>(controlAt(focused))].kind == pilvo::ControlKind::List)
-        return false;
-    if (door_.keyUse(*key) == pilvo::KeyDoes::Pass) return false;
-    const pilvo::Outcome outcome = door_.play(pilvo::PlayerInput::press(*key));
-    if (outcome.key == pilvo::KeyDoes::Pass) return false;
-    if (outcome.key == pilvo::KeyDoes::Refuse) MessageBeep(MB_OK);
-    present(outcome);
-    return true;
-}
-
-// The player moving the caret or the selection in the field that has the focus.
-void GameWindow::afterDispatch(const MSG& msg) {
-    if (drawing_ || !window_) return;
-    switch (msg.message) {
-    case WM_KEYDOWN:
-    case WM_CHAR:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK: break;
-    case WM_LBUTTONDOWN:
-        // A click on a field's buttons or a die takes no focus: the focus stays where the game has it.
-        if (GetFocus() != focusTarget(door_.view().focus)) drawFocus(door_.view());
-        return;
-    default: return;
-    }
-    const int id = controlAt(GetFocus());
-    if (id < 0 || pilvo::kControls[static_cast<std::size_t>(id)].kind != pilvo::ControlKind::Field) return;
-    const std::string name = nameOf(id);
-    DWORD start = 0, end = 0;
-    SendMessageW(controlWindow(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const pilvo::FieldView& shown = door_.view().fields[fieldIndex(name)];
-    const auto [low, high] = std::minmax(shown.anchor, shown.caret);
-    if (low == start && high == end) return;
-    play(pilvo::PlayerInput::select(name, start, end));
-}
-
-// A control's notification: a pick, a press, a field's new text.
-void GameWindow::command(int id, int notification, HWND from) {
-    if (drawing_) return;
-    if (id >= kMenuBase && from == nullptr) {
-        const std::vector<const pilvo::MenuItem*> items = menuItems();
-        const auto item = static_cast<std::size_t>(id - kMenuBase);
-        if (item < items.size()) play(pilvo::PlayerInput::menu(std::string(items[item]->name)));
-        return;
-    }
-    const int place = id - kControlBase;
-    if (place < 0 || place >= static_cast<int>(pilvo::kControls.size())) return;
-    const pilvo::Control& c = pilvo::kControls[static_cast<std::size_t>(place)];
-    switch (c.kind) {
-    case pilvo::ControlKind::Die:
-        if (notification == BN_CLICKED) play(pilvo::PlayerInput::die(static_cast<int>(listIndex(c.name)) + 1));
-        break;
-    case pilvo::ControlKind::Button:
-        if (notification == BN_CLICKED) play(pilvo::PlayerInput::button());
-        break;
-    case pilvo::ControlKind::List:
-        // Every pick counts, also of the entry the list already shows; a list scrolled by the
-        // wheel while closed picks as it goes.
-        if (notification == CBN_SELENDOK ||
-            (notification == CBN_SELCHANGE && !SendMessageW(from, CB_GETDROPPEDSTATE, 0, 0))) {
-            const auto entry = static_cast<int>(SendMessageW(from, CB_GETCURSEL, 0, 0));
-            if (notification == CBN_SELCHANGE && entry == door_.view().lists[listIndex(c.name)].selected) break;
-            play(pilvo::PlayerInput::pick(static_cast<int>(listIndex(c.name)) + 1, entry));
-        }
-        break;
-    case pilvo::ControlKind::Field:
-        if (notification == EN_CHANGE) {
-            DWORD start = 0, end = 0;
-            SendMessageW(from, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-            std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(from)), L'\0');
-            GetWindowTextW(from, text.data(), static_cast<int>(text.size()) + 1);
-            play(pilvo::PlayerInput::edit(std::string(c.name), narrow(text), start, end));
-        }
-        break;
-    default: break;
-    }
-}
-
-// A press of a field's up or down button is the game's step, which the buttons themselves do not
-// take.
-bool GameWindow::notify(const NMHDR& header) {
-    const auto field = static_cast<std::size_t>(static_cast<int>(header.idFrom) - kSpinButtonBase);
-    if (header.code != UDN_DELTAPOS || field >= pilvo::kSpinFields.size()) return false;
-    const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
-    if (!drawing_)
-        play(pilvo::PlayerInput::field(change.iDelta > 0 ? pilvo::PlayerInput::Kind::StepUp
-                                                         : pilvo::PlayerInput::Kind::StepDown,
-                                       std::string(pilvo::kSpinFields[field].first)));
-    return true;
 }
 
 LRESULT CALLBACK GameWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,7 +7,8 @@
 // Usage: window_driver PROGRAM play SCRIPT     a script as pilvo-replay takes it, and more:
 //                                              "key end" and "key home" in the focused control,
 //                                              "key tab", "close" (the window's close box),
-//                                              "pause MS" (time to take a picture of it)
+//                                              "pause MS" (time to take a picture of it),
+//                                              "where" (prints the control with the focus)
 //        window_driver PROGRAM help WORDS      opens Help Topics, searches, prints what it finds
 //        window_driver PROGRAM names           what the accessibility interface names each control
 //        window_driver PROGRAM tell SCRIPT     plays the script and prints what the window tells a
@@ -412,6 +413,12 @@ int play(Game& game, const char* scriptFile) {
         std::cout << "== " << line << "\n";
         if (action == "seed") {
             printWindow(game);
+            continue;
+        }
+        if (action == "where") {
+            const int id = GetDlgCtrlID(game.focused()) - kControlBase;
+            const bool ours = id >= 0 && id < static_cast<int>(pilvo::kControls.size());
+            std::cout << "focus: " << (ours ? pilvo::kControls[static_cast<std::size_t>(id)].name : "none") << "\n";
             continue;
         }
         if (action == "pause") {
