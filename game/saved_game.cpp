@@ -268,7 +268,10 @@ bool loadGame(Tsheet& sheet, std::string_view text) {
     r.line("labels");
     for (bool& flag : saved.labels) r >> flag;
     r.end();
-    if (!first) r.line("focus") >> saved.focus;
+    if (!first) {
+        r.line("focus") >> saved.focus;
+        r.end();
+    }
     if (!r.atEnd() || saved.phase != static_cast<int>(saved.state.phase) || !fits(saved)) return false;
 
     GameState& s = sheet.state_;

@@ -148,6 +148,7 @@ const Refused kRefused[] = {
     {"the focus on a hidden field", "focus", "focus 12"},
     {"the focus on a label", "focus", "focus 7"},
     {"the focus on no control there is", "focus", "focus 26"},
+    {"more after the focus", "focus", "focus -1 0"},
     {"a line missing", "labels", nullptr},
 };
 
