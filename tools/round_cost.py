@@ -176,13 +176,17 @@ def measure(kind, program, rounds, folder):
 
 
 def valgrind_pid(process, program):
-    """The process valgrind runs the program in: the one started, or under dbus-run-session its child."""
+    """The process callgrind runs the program in: the one started, or under dbus-run-session its child."""
     deadline = time.time() + 60
     while time.time() < deadline:
-        found = subprocess.run(["pgrep", "-f", "callgrind-out-file"], capture_output=True, text=True).stdout.split()
-        mine = [int(p) for p in found if p.isdigit() and is_descendant(int(p), process.pid)]
-        if mine:
-            return mine[0]
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or not is_descendant(int(entry), process.pid):
+                continue
+            try:
+                if "/callgrind-" in os.readlink(f"/proc/{entry}/exe"):
+                    return int(entry)
+            except OSError:
+                pass
         time.sleep(0.1)
     sys.exit(f"{program} did not start under valgrind")
 

@@ -100,6 +100,22 @@ QString BetList::shortened(const QString& entry) const {
     return window_layout::qs(pilvo::closedListText(entry.toStdString(), room, room, QtMeasure(font())));
 }
 
+// A list looks as its style option says: its state, the text it shows and its font.
+void BetList::paintEvent(QPaintEvent* event) {
+    if (look_.keeping()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    look_.paint(*this, QStringLiteral("%1:%2:%3:%4:")
+                           .arg(static_cast<int>(option.state))
+                           .arg(static_cast<int>(option.activeSubControls))
+                           .arg(static_cast<int>(option.subControls))
+                           .arg(font().key()) +
+                           option.currentText);
+}
+
 void BetList::initStyleOption(QStyleOptionComboBox* option) const {
     QComboBox::initStyleOption(option);
     option->palette = sharedPalette(option->palette);

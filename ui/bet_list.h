@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "controls.h"
+#include "kept_look.h"
 
 // No Q_OBJECT: to the meta-object system and to assistive technology the list stays a QComboBox.
 class BetList : public QComboBox {
@@ -28,6 +29,7 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionComboBox* option) const override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString shortened(const QString& entry) const;
@@ -40,4 +42,5 @@ private:
         QString text;
     };
     mutable Closed closed_;
+    KeptLook look_;
 };

@@ -21,6 +21,7 @@
 #include "bet_list.h"
 #include "die_art.h"
 #include "die_widget.h"
+#include "game_button.h"
 #include "machine.h"
 #include "main_menu.h"
 #include "menu_table.h"
@@ -165,7 +166,7 @@ void MainWindow::buildControls(QWidget* client) {
             break;
         }
         case pilvo::ControlKind::Button:
-            button_ = new QPushButton(client);
+            button_ = new GameButton(client);
             button_->setAutoDefault(false);
             connect(button_, &QPushButton::clicked, this, [this] { play(pilvo::PlayerInput::button()); });
             widget = button_;

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 #include "help_viewer.h"
 #include "messages.h"
@@ -31,22 +32,33 @@ protected:
     }
 };
 
-namespace {
-
 // A box with the application title as caption, no icon and one "OK" button that Enter and Escape
 // also press. QMessageBox wraps its text at 500 pixels at most; this one wraps at half the screen's
-// width and sits in the middle of the screen.
+// width and sits in the middle of the screen. One box shows every message in turn: it is made
+// once, and hidden rather than deleted when closed.
 class GameMessageBox : public QMessageBox {
 public:
-    explicit GameMessageBox(const QString& text) {
+    GameMessageBox() {
         setWindowTitle(QGuiApplication::applicationDisplayName());
         setIcon(QMessageBox::NoIcon);
         setTextFormat(Qt::PlainText);
-        setText(text);
         // TRANSLATORS: the button that closes a message.
         QPushButton* ok = addButton(window_layout::qs(pilvo::trc("message", "OK")), QMessageBox::AcceptRole);
         setDefaultButton(ok);
         setEscapeButton(ok);
+        setWindowModality(Qt::ApplicationModal);
+        QObject::connect(this, &QDialog::finished, this, [this] {
+            // With no window manager nothing hands the keyboard back to the window the box came from.
+            if (from_) from_->activateWindow();
+            if (auto closed = std::exchange(closed_, {})) closed();
+        });
+    }
+
+    void present(const QString& text, std::function<void()> closed) {
+        from_ = QApplication::activeWindow();
+        closed_ = std::move(closed);
+        setText(text);
+        show();
     }
 
 protected:
@@ -76,9 +88,10 @@ private:
         frame.moveCenter(area.center());
         move(frame.topLeft());
     }
-};
 
-}  // namespace
+    QPointer<QWidget> from_;
+    std::function<void()> closed_;
+};
 
 QtPlatform::QtPlatform(std::uint64_t seed, QString helpFile, QString helpLanguage)
     : random_(seed), helpFile_(std::move(helpFile)), helpLanguage_(std::move(helpLanguage)),
@@ -91,17 +104,13 @@ QtPlatform::~QtPlatform() = default;
 
 int QtPlatform::Random(int n) { return random_.Random(n); }
 
+// A message asked for while another is still open, which the game never does, gets a box of its own.
 void QtPlatform::showMessage(const QString& text, std::function<void()> closed) {
-    // With no window manager nothing hands the keyboard back to the window the box came from.
-    const QPointer<QWidget> from = QApplication::activeWindow();
-    auto* box = new GameMessageBox(text);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(box, &QDialog::finished, box, [from, closed = std::move(closed)] {
-        if (from) from->activateWindow();
-        if (closed) closed();
-    });
-    box->show();
+    if (!messageBox_ || messageBox_->isVisible()) {
+        if (messageBox_) messageBox_.release()->setAttribute(Qt::WA_DeleteOnClose);
+        messageBox_ = std::make_unique<GameMessageBox>();
+    }
+    messageBox_->present(text, std::move(closed));
 }
 
 void QtPlatform::setTooltipsEnabled(bool on) {

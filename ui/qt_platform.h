@@ -11,6 +11,7 @@
 #include "platform.h"
 #include "random_source.h"
 
+class GameMessageBox;
 class HelpViewer;
 class TooltipSwitch;
 
@@ -38,4 +39,5 @@ private:
     QString helpLanguage_;
     std::unique_ptr<TooltipSwitch> tooltipSwitch_;  // an event filter on the application
     std::unique_ptr<HelpViewer> helpViewer_;
+    std::unique_ptr<GameMessageBox> messageBox_;
 };

@@ -52,6 +52,10 @@ void SpinButtons::paint(QPainter& painter) const {
     paintButton(painter, Button::Down);
 }
 
+QString SpinButtons::look() const {
+    return QStringLiteral("%1%2%3").arg(static_cast<int>(lit_)).arg(static_cast<int>(held_)).arg(down_ ? 1 : 0);
+}
+
 // The style option a tool button fills in, in the button's own coordinates. The buttons never hold
 // the focus, whatever the field does.
 void SpinButtons::paintButton(QPainter& painter, Button button) const {

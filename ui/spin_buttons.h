@@ -3,6 +3,7 @@
 
 #include <QBasicTimer>
 #include <QRect>
+#include <QString>
 #include <functional>
 
 class QPainter;
@@ -20,6 +21,8 @@ public:
     SpinButtons(QWidget& field, std::function<void(bool up)> step);
 
     void paint(QPainter& painter) const;
+    // What the buttons' look depends on besides the field's: which is lit, held and down.
+    QString look() const;
     Button at(const QPoint& pos) const;
 
     // Each returns whether the event was the buttons'.

@@ -7,6 +7,7 @@
 
 #include "player_input.h"
 #include "sheet_view.h"
+#include "kept_look.h"
 #include "spin_buttons.h"
 
 class QLabel;
@@ -66,4 +67,5 @@ private:
     QLineEdit* edit_;
     QLabel* label_ = nullptr;
     SpinButtons buttons_;
+    KeptLook look_;
 };

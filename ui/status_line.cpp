@@ -38,9 +38,26 @@ QAccessibleInterface* statusAccessibleFactory(const QString& className, QObject*
     return nullptr;
 }
 
+// The line's text panel. It asks the status bar for one line's height and no width, whatever it
+// shows: the bar, as wide as the window, then has no layout to work out again when the text
+// changes, which would shape the new text once more only to measure it.
+class Panel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return {0, oneLine()}; }
+    QSize minimumSizeHint() const override { return {0, oneLine()}; }
+
+private:
+    int oneLine() const {
+        if (height_ < 0 && !text().isEmpty()) height_ = QLabel::sizeHint().height();
+        return height_ < 0 ? QLabel::sizeHint().height() : height_;
+    }
+    mutable int height_ = -1;
+};
+
 }  // namespace
 
-StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(this)) {
+StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panel_(new Panel(this)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(statusAccessibleFactory);
         return true;
@@ -62,7 +79,15 @@ void StatusLine::announce(const QString& message) {
     if (notice == nullptr) {
         // Made on first use, not with the window. Nothing to see or click: a notice has no size
         // and stays outside the status bar's layout.
-        notice = new QWidget(this);
+        if (!notices_.front()) {
+            // The notices' own holder, outside the status bar's layout: a notice shown in the bar
+            // itself would have the bar lay out its text again.
+            noticeHolder_ = new QWidget(this);
+            noticeHolder_->setFocusPolicy(Qt::NoFocus);
+            noticeHolder_->setGeometry(0, 0, 0, 0);
+            noticeHolder_->show();
+        }
+        notice = new QWidget(noticeHolder_);
         notice->setObjectName(QLatin1String(kNotice));
         notice->setFocusPolicy(Qt::NoFocus);
         notice->setGeometry(0, 0, 0, 0);

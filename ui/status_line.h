@@ -31,6 +31,7 @@ private:
     // The messages for screen readers, each in a notice of its own: a screen reader running late
     // drops a notice's showing for a newer showing of the same notice. They are used in turn.
     std::array<QWidget*, 8> notices_{};
+    QWidget* noticeHolder_ = nullptr;
     std::size_t nextNotice_ = 0;
     QString report_;
 };

@@ -1,0 +1,35 @@
+#include "kept_look.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+void KeptLook::paint(QWidget& widget, const QString& look) {
+    QWidget* behind = widget.parentWidget();
+    const QColor background = behind ? behind->palette().color(behind->backgroundRole()) : Qt::transparent;
+    const qreal ratio = widget.devicePixelRatioF();
+    // The same look at another size, scale, behind colour or palette is another picture.
+    const QString key = QStringLiteral("pilvo-look:%1:%2x%3@%4:%5:%6:")
+                            .arg(widget.metaObject()->className())
+                            .arg(widget.width())
+                            .arg(widget.height())
+                            .arg(ratio)
+                            .arg(background.rgba(), 0, 16)
+                            .arg(widget.palette().cacheKey()) +
+                        look;
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap((QSizeF(widget.size()) * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(background);
+        {
+            const QScopedValueRollback busy(keeping_, true);
+            widget.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+        }
+        QPixmapCache::insert(key, picture);
+    }
+    QPainter painter(&widget);
+    painter.drawPixmap(0, 0, picture);
+}
