@@ -155,7 +155,8 @@ def check_german(site, po_file, help_dir):
 
 
 # The texts of the window that its own box or another control cuts off; a closed list is checked for
-# the entry it shows, its arrow taking the last 20 pixels.
+# the entry it shows: whole up to its border, over the arrow, or cut short before the arrow's 16
+# pixels with its rate whole.
 TEXTS_CUT = """
 const client = document.getElementById('client'), box = client.getBoundingClientRect();
 const shown = [...client.querySelectorAll('.label, .die, select, .spin, #Button1, #Stat')]
@@ -175,8 +176,10 @@ for (const e of shown) {
     const room = e.clientWidth - parseFloat(style.paddingLeft);
     measure.font = style.font;
     if (face?.matches('.list-face')) {
-      const rate = entry.split(/\s+/).at(-1);
-      if (!face.textContent.endsWith(' ' + rate) || measure.measureText(face.textContent).width > room - 16)
+      const rate = entry.split(/\s+/).at(-1), width = measure.measureText(face.textContent).width;
+      // The entry with fewer blanks before its rate is the entry whole.
+      const whole = face.textContent.replace(/\s+/g, ' ') === entry.replace(/\s+/g, ' ');
+      if (whole ? width > room : !face.textContent.endsWith(' ' + rate) || width > room - 16)
         cut.push(`${name(e)}: "${face.textContent}" shown for "${entry}"`);
     } else if (measure.measureText(entry).width > room) cut.push(`${name(e)}: ${entry}`);
   }
@@ -190,18 +193,31 @@ def texts_cut(driver):
     return driver.execute_script(TEXTS_CUT)
 
 
+# What a closed list shows of its entry: the look-alike drawn over it, if any, the entry, and whether
+# the entry as the browser lays it out is wider than the list's room.
+LIST_SHOWS = """
+const list = document.getElementById(arguments[0]), style = getComputedStyle(list);
+const measure = document.createElement('canvas').getContext('2d');
+measure.font = style.font;
+const entry = list.selectedOptions[0].text;
+return [list.nextElementSibling?.textContent ?? null, entry,
+        measure.measureText(entry).width > list.clientWidth - parseFloat(style.paddingLeft)];
+"""
+
+
 def check_english_lists(driver, url, seed):
-    """In English every entry of every list shows as the browser draws it, with no shortened
-    look-alike over it: the closed lists look as they always have."""
+    """In English every entry of every list shows whole: as the browser draws it, or, only where the
+    browser's glyphs make it wider than the list, with fewer blanks before its rate (WebKitGTK rounds
+    each glyph's advance up to whole pixels)."""
     page.open_game(driver, url, seed)
     problems = []
     for list_id in ("Bet1", "Bet2", "Bet3"):
         for entry in range(page.option_count(driver, list_id)):
             page.play(driver, "pick", list_id, str(entry))
             page.settle(driver)
-            face = driver.execute_script(f"return document.getElementById('{list_id}').nextElementSibling?.textContent")
-            if face is not None:
-                problems.append(f"English: {list_id}'s entry {entry} is shown shortened, as {face!r}")
+            face, text, too_wide = driver.execute_script(LIST_SHOWS, list_id)
+            if face is not None and (not too_wide or face.split() != text.split()):
+                problems.append(f"English: {list_id}'s entry {entry} {text!r} is shown as {face!r}")
     return problems
 
 
@@ -222,7 +238,7 @@ def check_pseudo(site, screenshot=None):
                 return ["the pseudo-language was not used"]
             problems += [f"pseudo-language, opening: {cut}" for cut in texts_cut(driver)]
             if screenshot:
-                page.element(driver, "window").screenshot(str(screenshot))
+                pathlib.Path(screenshot).write_bytes(engines.picture(driver, "window"))
             for list_id in ("Bet1", "Bet2", "Bet3"):
                 for entry in range(page.option_count(driver, list_id)):
                     page.play(driver, "pick", list_id, str(entry))
@@ -312,9 +328,12 @@ def check_opening_look(driver, url, markup):
     """The copy, drawn with plain elements, looks exactly like the live window it gives way to."""
     page.open_game(driver, url, 1)
     driver.execute_script("document.activeElement.blur()")
-    live = page.element(driver, "window").screenshot_as_png
+    # WebKit draws the list's focus ring gone a frame later.
+    page.next_frames(driver)
+    live = engines.picture(driver, "window")
     driver.execute_script("document.getElementById('window').outerHTML = arguments[0]", markup)
-    copy = page.element(driver, "window").screenshot_as_png
+    page.next_frames(driver)
+    copy = engines.picture(driver, "window")
     if live == copy:
         return []
     folder = pathlib.Path(tempfile.mkdtemp(prefix="pilvo-opening-"))
