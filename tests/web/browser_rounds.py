@@ -342,6 +342,52 @@ def check_opening_look(driver, url, markup):
     return [f"the opening window in web/index.html does not look like the live one: see {folder}"]
 
 
+def arrow_mark(rows):
+    """The dark pixels of a list's arrow, in the right 16 pixels inside its border, as (x, y) from
+    the mark's top left corner."""
+    area = [row[-17:-1] for row in rows[1:-1]]
+    ground = sum(area[0][0])
+    dark = {(x, y) for y, row in enumerate(area) for x, pixel in enumerate(row) if sum(pixel) < ground / 2}
+    if not dark:
+        return dark
+    left, top = min(x for x, _ in dark), min(y for _, y in dark)
+    return {(x - left, y - top) for x, y in dark}
+
+
+def is_a_v(mark):
+    """Whether the mark is a V: the same mirrored, each column one unbroken stroke, each starting
+    lower than the one outside it, down to the middle."""
+    if not mark:
+        return False
+    width = max(x for x, _ in mark) + 1
+    if {(width - 1 - x, y) for x, y in mark} != mark:
+        return False
+    tops = []
+    for column in range(width):
+        ys = sorted(y for x, y in mark if x == column)
+        if not ys or ys != list(range(ys[0], ys[-1] + 1)):
+            return False
+        tops.append(ys[0])
+    half = tops[:(width + 1) // 2]
+    return all(outer < inner for outer, inner in zip(half, half[1:]))
+
+
+def check_list_arrows(driver, url):
+    """Each list draws its drop-down arrow as the same V, wherever it stands (its entry's text made
+    clear, so that only the arrow is seen)."""
+    page.open_game(driver, url, 1)
+    driver.execute_script("document.activeElement.blur();"
+                          "for (const list of document.querySelectorAll('#client select')) list.style.color = 'transparent'")
+    page.next_frames(driver)
+    marks = {name: arrow_mark(page.element_pixels(driver, name)) for name in ("Bet1", "Bet2", "Bet3")}
+    problems = []
+    for name, mark in marks.items():
+        if not is_a_v(mark) or mark != marks["Bet1"]:
+            rows = ["".join("#" if (x, y) in mark else "." for x in range(12)) for y in range(7)]
+            problems.append(f"{name}'s arrow is not the V of the others: {' '.join(rows)}")
+    return problems
+
+
 STRICT_SCRIPTS = {"'self'", "'wasm-unsafe-eval'"}
 
 
@@ -872,6 +918,7 @@ def main():
         problems += check_english_lists(driver, url, seed)
         problems += check_help(driver, pathlib.Path(args.help_dir))
         problems += check_message_place(driver, url)
+        problems += check_list_arrows(driver, url)
         problems += check_policy(driver)
         problems += [f"browser console: {e}" for e in engines.console_errors(driver) if "favicon" not in e]
         problems += check_missing_files(url)

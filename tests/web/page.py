@@ -380,6 +380,17 @@ def png_pixels(data):
     return width, height, rows
 
 
+def element_pixels(driver, element_id):
+    """The element's pixels as rows of (red, green, blue), at one pixel a CSS pixel."""
+    _, _, rows = png_pixels(engines.picture(driver, element_id))
+    if driver.engine != "webkit":
+        return rows
+    left, top, width, height = driver.execute_script(
+        "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+        "return [r.left, r.top, r.width, r.height].map(Math.round)", element_id)
+    return [row[left:left + width] for row in rows[top:top + height]]
+
+
 def tap(driver, target):
     """A finger's tap in the middle of an element, scrolled into view first."""
     tap_at(driver, target.get_property("id"))
