@@ -754,6 +754,30 @@ def menu_names(driver):
     return names
 
 
+# The help's lists to be seen: each one's size (1 for a drop-down) and the height of its rows.
+HELP_LISTS = """
+return [...document.querySelectorAll('#help select')].filter((list) => list.checkVisibility())
+  .map((list) => [list.id, list.size, [...list.options].map((o) => o.getBoundingClientRect().height)]);
+"""
+
+
+def check_help_by_finger(driver):
+    """On a phone the help's topics are picked by a finger: a list is a drop-down or has rows at
+    least 44 px high, and the topic picked in it is shown."""
+    problems = []
+    lists = driver.execute_script(HELP_LISTS)
+    for name, size, rows in lists:
+        if size > 1 and min(rows, default=44) < 44:
+            problems.append(f"phone, help: the rows of {name} are {min(rows):.0f} px high")
+    if not lists:
+        return ["phone, help: no list of topics to be seen"]
+    page.pick(driver, page.element(driver, "help-contents"), 2)
+    title = driver.execute_script("return document.getElementById('help-contents').options[2].text")
+    page.wait_until(lambda: driver.execute_script("return document.querySelector('#help-page h1')?.textContent")
+                    == title, f"the topic {title!r} picked on a phone")
+    return problems
+
+
 # Widths of phones held upright, from the narrowest the page serves to just below the window's.
 PHONE_SIZES = [(360, 740), (390, 844), (525, 900)]
 
@@ -783,6 +807,7 @@ def check_phone(site, replay):
         page.play_by_touch(driver, "menu", "Rules1", "")
         page.wait_until(lambda: driver.execute_script("return document.getElementById('help').open"), "the help")
         problems += [p for p in controls_on_screen(driver, "help open") if "only" not in p]
+        problems += check_help_by_finger(driver)
     return problems
 
 
