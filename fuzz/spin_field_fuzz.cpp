@@ -20,12 +20,12 @@ constexpr Value kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr Value kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 // What a text reads as: leading blanks, at most one sign, then digits only, within 32 bits.
-std::optional<Value> wholeNumberIn(const std::string& text) {
+std::optional<Value> wholeNumberIn(std::string_view text) {
     std::size_t i = text.find_first_not_of(" \t");
     if (i == std::string::npos) return std::nullopt;
     const bool negative = text[i] == '-';
     if (text[i] == '+' || text[i] == '-') ++i;
-    const std::string digits = text.substr(i);
+    const std::string digits(text.substr(i));
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     std::int64_t magnitude = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
@@ -80,7 +80,7 @@ void apply(SpinField& field, ByteReader& in, bool pins) {
         case 0:
         case 1: {
             const std::string typed = in.byte() % 2 == 0 ? in.text(40) : numberLikeText(in);
-            const std::string before = field.text();
+            const std::string before(field.text());
             const bool taken = field.edit(typed);
             require(taken == pilvo::SpinField::acceptsText(typed), "a field takes exactly the texts it accepts");
             require(field.text() == (taken ? typed : before), "typed text stays as typed, and a refused one changes nothing");
@@ -107,7 +107,7 @@ void apply(SpinField& field, ByteReader& in, bool pins) {
             field.setUpperBound(in.int32());
             break;
         case 6: {
-            const std::string before = field.text();
+            const std::string before(field.text());
             const Value read = field.value();
             field.focusOut();
             require(!field.focused(), "a field that is left has no focus");
@@ -119,7 +119,7 @@ void apply(SpinField& field, ByteReader& in, bool pins) {
             break;
         }
         case 7: {
-            const std::string before = field.text();
+            const std::string before(field.text());
             field.setUpperBound(in.int32());
             require(field.text() == before, "a new upper bound does not clamp at once");
             break;

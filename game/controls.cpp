@@ -5,9 +5,11 @@
 #include <cctype>
 #include <limits>
 
+#include "messages.h"
+
 namespace pilvo {
 
-bool readWholeNumber(const std::string& text, std::int32_t& out) {
+bool readWholeNumber(std::string_view text, std::int32_t& out) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
@@ -31,10 +33,7 @@ SpinField::SpinField(Value value, Value lower, Value upper, Value step)
     setValue(value);
 }
 
-SpinField::Value SpinField::value() const {
-    std::int32_t v = 0;
-    return readWholeNumber(text_, v) ? Value{v} : lower_;
-}
+SpinField::Value SpinField::value() const { return isNumber_ ? Value{number_} : lower_; }
 
 SpinField::Value SpinField::clamp(Value v) const { return clampBetween(v, upper_); }
 
@@ -51,15 +50,23 @@ SpinField::Value SpinField::playerUpper(Value limit) const {
 }
 
 // A text written by the field itself leaves the caret at its end, with nothing selected.
-void SpinField::setText(std::string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
-    anchor_ = caret_ = text_.size();
+// The room after the text is kept blank, so that two fields showing the same are equal.
+void SpinField::store(std::string_view text) {
+    const std::size_t length = std::min(text.size(), kLongestText);
+    std::fill(std::copy_n(text.begin(), length, text_.begin()), text_.end(), '\0');
+    length_ = static_cast<std::uint8_t>(length);
+    anchor_ = caret_ = length_;
+    number_ = 0;
+    isNumber_ = readWholeNumber(this->text(), number_);
 }
 
-void SpinField::setValue(Value v) { setText(std::to_string(clamp(v))); }
+void SpinField::setText(std::string_view text) {
+    if (text != this->text()) store(text);
+}
 
-void SpinField::setByPlayer(Value v, Value limit) { setText(std::to_string(clampBetween(v, playerUpper(limit)))); }
+void SpinField::setValue(Value v) { setText(Decimal(clamp(v))); }
+
+void SpinField::setByPlayer(Value v, Value limit) { setText(Decimal(clampBetween(v, playerUpper(limit)))); }
 
 void SpinField::stepBy(Value delta, Value limit) {
     if (enabled) setByPlayer(value() + delta, limit);
@@ -75,17 +82,16 @@ bool SpinField::acceptsText(std::string_view text) {
            });
 }
 
-bool SpinField::edit(std::string text, std::size_t anchor, std::size_t caret) {
+bool SpinField::edit(std::string_view text, std::size_t anchor, std::size_t caret) {
     if (!enabled || !acceptsText(text)) return false;
-    text_ = std::move(text);
-    anchor_ = caret_ = text_.size();
+    store(text);
     if (anchor != std::string::npos && caret != std::string::npos) select(anchor, caret);
     return true;
 }
 
 void SpinField::select(std::size_t anchor, std::size_t caret) {
-    anchor_ = std::min(anchor, text_.size());
-    caret_ = std::min(caret, text_.size());
+    anchor_ = std::min<std::size_t>(anchor, length_);
+    caret_ = std::min<std::size_t>(caret, length_);
 }
 
 void SpinField::focusIn(bool byKeyboard) {
@@ -93,7 +99,7 @@ void SpinField::focusIn(bool byKeyboard) {
     byKeyboard_ = byKeyboard;
     if (byKeyboard) {
         anchor_ = 0;
-        caret_ = text_.size();
+        caret_ = length_;
     }
 }
 

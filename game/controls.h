@@ -3,6 +3,7 @@
 // view shows (sheet_view.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -86,7 +87,7 @@ public:
 
     SpinField(Value value, Value lower, Value upper, Value step);
 
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return {text_.data(), length_}; }
     Value lower() const { return lower_; }
     Value upper() const { return upper_; }
     Value step() const { return step_; }
@@ -111,7 +112,7 @@ public:
     static bool acceptsText(std::string_view text);
     // The player edited the text, with the selection it leaves (the caret at the end when none is
     // given); not clamped yet. A text the field does not accept, or a closed field, changes nothing.
-    bool edit(std::string text, std::size_t anchor = std::string::npos, std::size_t caret = std::string::npos);
+    bool edit(std::string_view text, std::size_t anchor = std::string::npos, std::size_t caret = std::string::npos);
     // The player moved the caret or the selection; held to the text.
     void select(std::size_t anchor, std::size_t caret);
     std::size_t anchor() const { return anchor_; }
@@ -141,9 +142,14 @@ private:
     void setByPlayer(Value v, Value limit);
     void stepBy(Value delta, Value limit);
 
-    void setText(std::string text);
+    void setText(std::string_view text);
+    void store(std::string_view text);
 
-    std::string text_;
+    // Held in the field itself, so that a game's state is copied as plain bytes.
+    std::array<char, kLongestText> text_{};
+    std::uint8_t length_ = 0;
+    bool isNumber_ = false;  // the text read as a whole number, when it is one
+    std::int32_t number_ = 0;
     std::size_t anchor_ = 0, caret_ = 0;
     bool byKeyboard_ = false;
     Value lower_;
@@ -154,6 +160,6 @@ private:
 };
 
 // Reads a whole number the way a spin field does; nothing when the text is not one.
-bool readWholeNumber(const std::string& text, std::int32_t& out);
+bool readWholeNumber(std::string_view text, std::int32_t& out);
 
 }  // namespace pilvo

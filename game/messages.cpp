@@ -127,21 +127,37 @@ std::string fill(std::string_view text, Values values) {
 }
 
 void appendFilled(std::string& out, std::string_view text, Values values) {
-    while (!text.empty()) {
-        const auto open = text.find('{');
-        const auto close = text.find('}', open);
-        if (open == std::string_view::npos || close == std::string_view::npos) break;
+    std::size_t written = 0;  // the text before this is in out
+    std::size_t open = text.find('{');
+    while (open != std::string_view::npos) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
         const std::string_view name = text.substr(open + 1, close - open - 1);
-        const auto value = std::find_if(values.begin(), values.end(), [name](const auto& v) { return v.first == name; });
-        out += text.substr(0, open);
-        if (value != values.end()) {
-            out += value->second;
-        } else {
-            out += text.substr(open, close - open + 1);
+        for (const auto& [key, value] : values) {
+            if (key != name) continue;
+            out.append(text.data() + written, open - written).append(value);
+            written = close + 1;
+            break;
         }
-        text.remove_prefix(close + 1);
+        open = text.find('{', close + 1);
     }
-    out += text;
+    out.append(text.substr(written));
+}
+
+void OneValueText::set(std::string_view text, std::string_view name, Values others) {
+    before_.clear();
+    appendFilled(before_, text, others);
+    std::string placeholder = "{";
+    placeholder.append(name).push_back('}');
+    const std::size_t at = before_.find(placeholder);
+    placed_ = at != std::string::npos;
+    after_.assign(placed_ ? std::string_view(before_).substr(at + placeholder.size()) : std::string_view());
+    if (placed_) before_.resize(at);
+}
+
+void OneValueText::writeTo(std::string& out, std::string_view value) const {
+    out.assign(before_);
+    if (placed_) out.append(value).append(after_);
 }
 
 Decimal::Decimal(long long n, std::string_view prefix) {

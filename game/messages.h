@@ -60,6 +60,20 @@ std::string fill(std::string_view text, Values values);
 // The same, appended to a text, which reuses the room it has.
 void appendFilled(std::string& out, std::string_view text, Values values);
 
+// A text of which one placeholder is filled in again and again and the others once: the parts
+// before and after it are kept, so that filling it in costs a copy.
+class OneValueText {
+public:
+    // The text with the other values filled in, kept around {name}.
+    void set(std::string_view text, std::string_view name, Values others);
+    // The text with the value in the placeholder's place, written over out.
+    void writeTo(std::string& out, std::string_view value) const;
+
+private:
+    std::string before_, after_;
+    bool placed_ = false;  // a translation may leave the placeholder out
+};
+
 // A whole number in decimal digits, after a prefix such as "$", held without the heap for a
 // value of fill().
 class Decimal {

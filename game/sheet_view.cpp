@@ -108,22 +108,24 @@ struct ViewMaker::Update {
 
     // Before the first report the money labels show their bare captions.
     void money() {
-        if (!full && s.shown == was.shown) return;
         static constexpr std::array<const char*, 4> kBare{N_("Round"), N_("Bank:  $"), N_("Previous Round: $"),
                                                           N_("Current Round: $")};
+        if (full) {
+            maker.moneyTexts_[0].set(tr("Round: {round}"), "round", {});
+            maker.moneyTexts_[1].set(tr("Bank: ${money}"), "money", {});
+            maker.moneyTexts_[2].set(tr("Previous Round: ${money}"), "money", {});
+            maker.moneyTexts_[3].set(tr("Current Round: ${money}"), "money", {});
+        } else if (s.shown == was.shown) {
+            return;
+        }
         for (std::size_t i = 0; i < kBare.size(); ++i) {
             std::string& text = maker.scratch_;
             if (!s.shown) {
                 text.assign(tr(kBare[i]));
             } else {
                 const MoneyLabels& m = *s.shown;
-                text.clear();
-                switch (i) {
-                case 0: appendFilled(text, tr("Round: {round}"), {{"round", Decimal(m.round)}}); break;
-                case 1: appendFilled(text, tr("Bank: ${money}"), {{"money", Decimal(m.bank)}}); break;
-                case 2: appendFilled(text, tr("Previous Round: ${money}"), {{"money", Decimal(m.previousRound)}}); break;
-                default: appendFilled(text, tr("Current Round: ${money}"), {{"money", Decimal(m.currentRound)}});
-                }
+                const std::array<Money, 4> values{m.round, m.bank, m.previousRound, m.currentRound};
+                maker.moneyTexts_[i].writeTo(text, Decimal(values[i]));
             }
             mark(put(view.labels[i].caption, text), kLabelIds[i]);
         }
@@ -207,6 +209,9 @@ struct ViewMaker::Update {
     // A field is named as the window's table says; its hint, a whole sentence with the least and
     // the most the player can reach, is its description. Entering an amount does not change the most.
     void fields() {
+        const BetEntry &e = s.entry, &w = was.entry;
+        const bool limitsMoved = s.currentRound != was.currentRound || e.BetAmt1.text() != w.BetAmt1.text() ||
+                                 e.BetAmt2.text() != w.BetAmt2.text() || e.BetAmt3.text() != w.BetAmt3.text();
         for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
             FieldView& field = view.fields[i];
             const FieldOf member = kSpinFields[i].second;
@@ -230,16 +235,23 @@ struct ViewMaker::Update {
                 name.assign(captionOf(view, control.labelledBy)).append(tr(control.nameSuffix));
                 changed |= put(field.name, name);
             }
+            // The most depends on the money and the amounts, and on the field's own bounds.
+            if (!full && !limitsMoved && spin.lower() == (was.entry.*member).lower() && spin.upper() == (was.entry.*member).upper()) {
+                mark(changed, kFieldIds[i]);
+                continue;
+            }
             const SpinField::Value highest = spin.highestByPlayer(playerLimit(s, member));
-            if (full || put(maker.describedUpper_[i], highest) || spin.lower() != (was.entry.*member).lower()) {
-                maker.describedUpper_[i] = highest;
-                std::string& text = maker.scratch_;
-                text.clear();
+            OneValueText& described = maker.fieldTexts_[i];
+            if (full || spin.lower() != (was.entry.*member).lower()) {
                 // TRANSLATORS: what a screen reader reads of a field after its name: its hint, and the
                 // least and the most the player may set it to.
-                appendFilled(text, tr("{hint}, from {lower} to {upper}."),
-                             {{"hint", tr(control.hint)}, {"lower", Decimal(spin.lower())}, {"upper", Decimal(highest)}});
-                changed |= put(field.description, text);
+                described.set(tr("{hint}, from {lower} to {upper}."), "upper",
+                              {{"hint", tr(control.hint)}, {"lower", Decimal(spin.lower())}});
+                maker.describedUpper_[i] = highest + 1;  // told anew
+            }
+            if (put(maker.describedUpper_[i], highest)) {
+                described.writeTo(maker.scratch_, Decimal(highest));
+                changed |= put(field.description, maker.scratch_);
             }
             mark(changed, kFieldIds[i]);
         }

@@ -21,7 +21,7 @@ declare -A groups=(
   # The rules' benchmarks.
   [benchmarks]="g++ cmake ninja-build libbenchmark-dev"
   # The rules and their tests built for Windows and run under Wine.
-  [cross-build]="g++-mingw-w64-x86-64 wine wine64"
+  [cross-build]="g++-mingw-w64-x86-64 wine wine64 gettext"
 )
 
 (($#)) || { echo "usage: deps.sh GROUP|PACKAGE... (groups: ${!groups[*]})" >&2; exit 2; }

@@ -2,17 +2,32 @@
 // focus, typing, picks, the menu and messages closed by the mouse or the keyboard. Whatever the
 // player does, the focus is on a control that can hold it, the game's own invariants hold, and a
 // game saved at any moment, messages open included, goes on in a new door exactly as the original.
+// The door keeps its view up to date part by part: every step shows what a view built anew would,
+// and says which controls changed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
 
 #include "game_door.h"
 #include "invariants.h"
+#include "messages.h"
 #include "saved_game.h"
 #include "scripted_platform.h"
+
+namespace pilvo {
+// The controls changed by name, for a failure's message.
+void PrintTo(const ViewChanges& changes, std::ostream* out) {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (changes.control(static_cast<int>(i))) *out << kControls[i].name << ' ';
+    }
+    *out << (changes.levels ? "levels " : "") << (changes.focus ? "focus " : "") << (changes.tooltips ? "tooltips" : "");
+}
+}  // namespace pilvo
 
 namespace pilvo::testing {
 namespace {
@@ -164,6 +179,58 @@ TEST_F(DoorGames, AGameSavedAtAnyMomentGoesOnAsTheOriginal) {
         }
     }
     EXPECT_GE(withMessages, 20) << "games were saved with messages open";
+}
+
+// What differs between two views, control by control, as a front end would find comparing them.
+ViewChanges differences(const SheetView& a, const SheetView& b) {
+    ViewChanges changes;
+    const auto note = [&changes](bool differ, std::string_view name) {
+        if (differ) changes.mark(controlId(name));
+    };
+    for (std::size_t i = 0; i < kLabels.size(); ++i) note(a.labels[i] != b.labels[i], kLabels[i]);
+    for (std::size_t i = 0; i < kDice.size(); ++i) note(a.dice[i] != b.dice[i], kDice[i]);
+    for (std::size_t i = 0; i < kLists.size(); ++i) note(a.lists[i] != b.lists[i], kLists[i]);
+    for (std::size_t i = 0; i < kSpinFields.size(); ++i) note(a.fields[i] != b.fields[i], kSpinFields[i].first);
+    note(a.button != b.button, "Button1");
+    note(a.status != b.status, "Stat");
+    changes.levels = a.levels != b.levels;
+    changes.focus = a.focus != b.focus;
+    changes.tooltips = a.tooltips != b.tooltips;
+    return changes;
+}
+
+SheetView withoutTold(SheetView view) {
+    view.report.clear();
+    view.announce.clear();
+    return view;
+}
+
+// Played for long, in English and then in a language the game switches to mid-game.
+TEST_F(DoorGames, EveryStepShowsTheGameAsAViewBuiltAnewAndSaysWhatChanged) {
+    SCOPED_TRACE("PILVO_TEST_SEED=" + std::to_string(seed));
+    platform.recording = false;
+    SheetView shown = door.view();
+    for (int action = 0; action < 20000; ++action) {
+        if (action == 10000) {
+            std::ifstream in(PILVO_GERMAN_MO, std::ios::binary);
+            const std::string german{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            useMessages(Messages::read(german));
+            ASSERT_EQ(tr("Total of Normal Dice"), "Summe der normalen Würfel");
+        }
+        const std::uint64_t generation = door.generation();
+        player.act();
+        if (door.generation() == generation) continue;
+        const Step& step = door.shown();
+        // An action of two moves shows a step between them that is not looked at here.
+        if (door.generation() == generation + 1) {
+            ASSERT_EQ(step.changed, differences(shown, step.view)) << "action " << action;
+        }
+        if (!door.messageOpen()) {
+            ASSERT_EQ(withoutTold(step.view), viewOf(door.state())) << "action " << action;
+        }
+        shown = step.view;
+    }
+    useMessages(std::nullopt);
 }
 
 }  // namespace

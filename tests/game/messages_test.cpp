@@ -78,6 +78,32 @@ TEST(Placeholders, AreFilledByNameInAnyOrder) {
     EXPECT_EQ(fill("Their new values are {a},{b}.", {{"a", "4"}, {"b", "1"}}), "Their new values are 4,1.");
     EXPECT_EQ(fill("{b} und {a}, {b}", {{"a", "x"}, {"b", "y"}}), "y und x, y");
     EXPECT_EQ(fill("{unknown} {", {{"a", "x"}}), "{unknown} {");
+    EXPECT_EQ(fill("{a{b}} {b}", {{"a", "x"}, {"b", "y"}}), "{a{b}} y") << "a name holds no brace";
+    std::string appended = "Dice: ";
+    appendFilled(appended, "{n} {n}", {{"n", Decimal(-42)}});
+    EXPECT_EQ(appended, "Dice: -42 -42");
+    EXPECT_EQ(fill("{m}", {{"m", Decimal(9223372036854775807, "$")}}), "$9223372036854775807");
+}
+
+// A text whose one value changes while the others stay, as a field tells the most it takes.
+TEST(Placeholders, OneValueFilledAgainAndAgainKeepsTheRestAsFilledOnce) {
+    struct Case {
+        const char* text;
+        const char* value;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"{hint}, from {lower} to {upper}.", "1990", "Amount, from 1 to 1990."},
+        {"{upper} ist das Meiste, {lower} das Wenigste ({hint})", "7", "7 ist das Meiste, 1 das Wenigste (Amount)"},
+        {"No number here", "7", "No number here"},
+    };
+    for (const Case& c : cases) {
+        OneValueText text;
+        text.set(c.text, "upper", {{"hint", "Amount"}, {"lower", "1"}});
+        std::string out = "old text, longer than the new one";
+        text.writeTo(out, c.value);
+        EXPECT_EQ(out, c.filled) << c.text;
+    }
 }
 
 TEST(Languages, EachAsksForItsCountryThenItsLanguageUntilEnglish) {

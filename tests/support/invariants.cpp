@@ -137,11 +137,12 @@ std::string describe(const Tsheet& sheet) {
         d += std::to_string(die.face) + (die.isBoss() ? "b" : "g") + (die.enabled ? "+" : "-");
     }
     for (int c = 1; c <= kCategories; ++c) {
-        d += ' ' + std::to_string(e.kind(c)) + ':' + e.amount(c).text();
+        (d += ' ' + std::to_string(e.kind(c)) + ':') += e.amount(c).text();
         for (std::int32_t rate : s.rates[static_cast<std::size_t>(c - 1)]) d += ',' + std::to_string(rate);
     }
     for (const SpinField* f : {&e.Value1, &e.Value2, &e.Value3a, &e.Value3b}) {
-        d += ' ' + f->text() + (f->enabled ? "+" : "-") + (f->visible ? "v" : "h");
+        (d += ' ') += f->text();
+        d += std::string(f->enabled ? "+" : "-") + (f->visible ? "v" : "h");
     }
     return d;
 }
