@@ -1,7 +1,7 @@
 // The help window: reads the topics named in help/contents.txt, lists them, indexes their keywords
 // and searches their text. Loaded only when the player first asks for help.
 
-import { N_, accessCaption, showCaption, tr } from './dom.js';
+import { N_, accessCaption, accessKeyOf, showCaption, tr } from './dom.js';
 
 const HELP_DIR = 'help/';
 // Where the help lays itself out for a phone (see help.css), whose rows a finger takes, 44 px high.
@@ -207,7 +207,7 @@ class HelpWindow {
       event.preventDefault();
       this.dialog.close();
     } else if (event.altKey && !event.ctrlKey && !event.metaKey) {
-      const letter = event.key.length === 1 ? event.key.toLowerCase() : event.code.replace(/^Key/, '').toLowerCase();
+      const letter = accessKeyOf(event);
       const tab = this.tabs.findIndex((t) => t.letter === letter);
       if (tab < 0) return;
       event.preventDefault();

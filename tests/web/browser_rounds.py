@@ -388,6 +388,72 @@ def check_list_arrows(driver, url):
     return problems
 
 
+# What Option and a letter type on a Mac's US keyboard, where Alt and the letter type the letter:
+# another character, or nothing yet (a dead key, which waits for the next).
+MAC_OPTION = {"t": "\u2020", "g": "\u00a9", "h": "\u02d9", "n": "Dead", "i": "Dead", "s": "\u00df", "c": "\u00e7"}
+
+# Alt (Option on a Mac) and a letter, as its keyboard sends them to the control with the focus.
+PRESS_OPTION = """
+const [key, code] = arguments, target = document.activeElement ?? document.body;
+for (const type of ['keydown', 'keyup'])
+  target.dispatchEvent(new KeyboardEvent(type, {key, code, altKey: true, bubbles: true, cancelable: true, composed: true}));
+"""
+
+# Where the page stands beside what the window shows: the focus, the menu open, the help's tab.
+PAGE_STATE = """
+return [document.activeElement?.id, document.querySelector('.menu-title[aria-expanded="true"]')?.id,
+        document.getElementById('help').open, document.querySelector('.help-tabs [aria-selected="true"]')?.id];
+"""
+
+
+def open_help(driver):
+    page.play(driver, "menu", "Rules1", "")
+    page.wait_until(lambda: driver.execute_script("return document.getElementById('help-contents')?.options.length > 0"),
+                    "the help")
+
+
+def help_index(driver):
+    open_help(driver)
+    page.element(driver, "help-tab-index").click()
+
+
+# Alt and a letter where the player stands: the button's letter, each menu's, the other menu's in
+# an open menu, an item's (a dead key on a Mac), and the help's tabs'.
+ACCESS_KEYS = [
+    ("the window", lambda driver: None, "t"),
+    ("the window", lambda driver: None, "g"),
+    ("the window", lambda driver: None, "h"),
+    ("the Game menu", lambda driver: page.element(driver, "Game1").click(), "h"),
+    ("the Game menu", lambda driver: page.element(driver, "Game1").click(), "n"),
+    ("the help", open_help, "i"),
+    ("the help", open_help, "s"),
+    ("the help's index", help_index, "c"),
+]
+
+
+def check_mac_option_keys(driver, url, seed):
+    """Option and a letter on a Mac does what Alt and the letter does elsewhere, though the key it
+    sends names another character (Option+T is "\u2020", code KeyT) or a dead key."""
+    problems = []
+    for where, go_there, letter in ACCESS_KEYS:
+        outcomes = []
+        for key in (letter, MAC_OPTION[letter]):
+            page.open_game(driver, url, seed)
+            go_there(driver)
+            page.settle(driver)
+            before = page.snapshot(driver) + driver.execute_script(PAGE_STATE)
+            driver.execute_script(PRESS_OPTION, key, f"Key{letter.upper()}")
+            page.settle(driver)
+            outcomes.append(page.snapshot(driver) + driver.execute_script(PAGE_STATE))
+            page.close_messages(driver)
+        if outcomes[0] == before:
+            problems.append(f"Alt+{letter.upper()} in {where} did nothing")
+        elif outcomes[1] != outcomes[0]:
+            changed = [f"{a} -> {b}" for a, b in zip(outcomes[0], outcomes[1]) if a != b]
+            problems.append(f"Option+{letter.upper()} on a Mac in {where} did not do what Alt+{letter.upper()} does: {changed}")
+    return problems
+
+
 STRICT_SCRIPTS = {"'self'", "'wasm-unsafe-eval'"}
 
 
@@ -940,6 +1006,7 @@ def main():
         print(f"played {len(steps)} steps of {args.script}")
         problems += check_tab_order(driver, url, seed, args.layout)
         problems += check_keys_and_focus(driver, url, seed)
+        problems += check_mac_option_keys(driver, url, seed)
         problems += check_english_lists(driver, url, seed)
         problems += check_help(driver, pathlib.Path(args.help_dir))
         problems += check_message_place(driver, url)
