@@ -572,9 +572,11 @@ def check_file_address(site, po_dir):
     for languages, expected in ((None, english), ("de-DE,de", translations(po_dir / "de.po")[("", english)])):
         with new_browser(languages=languages) as driver:
             driver.get((pathlib.Path(site).resolve() / "index.html").as_uri())
-            told, window_shown, modules = page.wait_until(
-                lambda: (lambda seen: seen[0] is not None and seen)(driver.execute_script(FILE_ADDRESS)),
-                "the line for a page opened from its folder")
+            try:
+                told, window_shown, modules = page.wait_until(
+                    lambda: (lambda seen: seen[0] is not None and seen)(driver.execute_script(FILE_ADDRESS)), "", 5)
+            except AssertionError:
+                told, window_shown, modules = driver.execute_script(FILE_ADDRESS)
             if told != expected or window_shown or modules:
                 problems.append(f"from its folder ({languages}) the page says {told!r}, shows the window: "
                                 f"{window_shown}, ran {modules}")
