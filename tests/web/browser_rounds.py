@@ -7,6 +7,7 @@ The page runs under its own strict content security policy, unbroken, and a file
 does not arrive is told to the player."""
 import argparse
 import difflib
+import hashlib
 import json
 import pathlib
 import re
@@ -14,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 import engines
 import page
@@ -598,7 +600,126 @@ KEPT_SITE = "return navigator.serviceWorker.getRegistration().then((r) => Boolea
 NEW_VERSION = '<meta name="version" content="next">'
 
 
-def check_installed_offline(built_site, replay, help_dir):
+# Every file the browser keeps for the site, in each of its caches, with the SHA-256 of its bytes.
+KEPT_FILES = """
+return (async () => {
+  const hex = (bytes) => [...new Uint8Array(bytes)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+  const kept = {};
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    kept[name] = {};
+    for (const request of await cache.keys()) {
+      const bytes = await (await cache.match(request)).arrayBuffer();
+      kept[name][new URL(request.url).pathname.slice(1)] = hex(await crypto.subtle.digest('SHA-256', bytes));
+    }
+  }
+  return kept;
+})();
+"""
+
+# Which version this visit's page is, the scripts it loaded, and those of them that are the next
+# version's (make_next_version).
+VISIT_RAN = """
+const loaded = performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname.slice(1))
+  .filter((name) => name.endsWith('.js') && name !== 'service_worker.js');
+return [document.querySelector('meta[name=version]') !== null, [...new Set(loaded)].sort(),
+        [...new Set(globalThis.pilvoNext ?? [])].sort()];
+"""
+
+
+def visit_ran(driver, visit):
+    """Whether the visit's page is the next version, and what it ran of two versions."""
+    second, loaded, ran_second = driver.execute_script(VISIT_RAN)
+    if ran_second != (loaded if second else []):
+        return second, [f"the {visit} ran the scripts {ran_second} of the second version and "
+                        f"{sorted(set(loaded) - set(ran_second))} of the first"]
+    return second, []
+
+
+# The worker's install over: failed, which leaves no worker (a first install), or done.
+INSTALL_ENDED = ("return navigator.serviceWorker.getRegistration()"
+                 ".then((r) => !r || (!r.installing && Boolean(r.active)))")
+# The worker that this visit's page registered active.
+WORKER_ACTIVE = ("return navigator.serviceWorker.getRegistration()"
+                 ".then((r) => Boolean(r?.active) && !r.installing && !r.waiting)")
+
+
+def site_digests(site):
+    """Each file of a site, as the page names it, with the SHA-256 of its bytes; the page's own
+    address stands for index.html."""
+    digests = {str(f.relative_to(site)): hashlib.sha256(f.read_bytes()).hexdigest() for f in site.rglob("*") if f.is_file()}
+    return {**digests, "": digests["index.html"]}
+
+
+def versions_kept(driver, versions):
+    """Which of the versions (name: its site's digests) each cache of the browser holds whole; a
+    cache that holds none whole, files of two versions or some of one, is named with its files."""
+    problems, whole = [], []
+    for name, files in driver.execute_script(KEPT_FILES).items():
+        of = [version for version, digests in versions.items()
+              if all(digests.get(file) == digest for file, digest in files.items())
+              and set(digests) - {"service_worker.js"} <= set(files)]
+        if of:
+            whole.append(of[0])
+            continue
+        mixed = {file: [v for v, digests in versions.items() if digests.get(file) == digest] for file, digest in files.items()}
+        problems.append(f"the browser keeps {name} with files of {sorted({v for vs in mixed.values() for v in vs})}: "
+                        f"{sorted((f, vs) for f, vs in mixed.items() if vs != list(versions))[:6]}")
+    return whole, problems
+
+
+def check_update_during_install(built_site, web_source):
+    """The site changed in the middle of a first visit's keeping of it: the browser keeps no mix of
+    the two versions, the next visits the worker serves run one version, and the second is kept
+    whole within two visits. (A visit no worker serves, as the one after such a first visit, takes
+    each file from the browser's own cache or the server as they have it, which may mix them.)"""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="pilvo-sites-"))
+    first, second = folder / "first", folder / "second"
+    shutil.copytree(built_site, first)
+    shutil.copytree(built_site, second)
+    make_next_version(second, web_source)
+    versions = {"the first version": site_digests(first), "the second version": site_digests(second)}
+    problems = []
+    with page.serve(first) as url, new_browser() as driver:
+        server, lock, asked = page.SERVERS[url], threading.Lock(), []
+
+        # The site changes once the worker has asked for its third file.
+        def change_site(path):
+            with lock:
+                asked.append(path)
+                if "service_worker.js" in asked and len(asked) - asked.index("service_worker.js") == 4:
+                    server.site = str(second)
+
+        server.before_answer = change_site
+        page.open_game(driver, url, 1)
+        page.wait_until(lambda: server.site == str(second), "the site changed while the worker keeps it")
+        page.wait_until(lambda: driver.execute_script(INSTALL_ENDED), "the worker's install to end")
+        problems += visit_ran(driver, "first visit")[1]
+        whole, kept = versions_kept(driver, versions)
+        problems += [f"the site changed while kept: {p}" for p in kept]
+        if whole:
+            problems.append(f"the site changed while kept, and the browser keeps {whole} whole")
+        # The browser's own cache may give the next visit the first version once more; a visit after
+        # that, the worker's, is the second version.
+        for visit in ("next visit", "visit after it", "third visit"):
+            page.open_game(driver, url, 1)
+            page.wait_until(lambda: driver.execute_script(WORKER_ACTIVE), "the worker of the second version")
+            if driver.execute_script("return navigator.serviceWorker.controller !== null"):
+                second_shown, mixed = visit_ran(driver, visit)
+                problems += mixed
+                if second_shown:
+                    break
+        else:
+            problems.append("three visits after the site changed, none was the second version from the worker")
+        whole, kept = versions_kept(driver, versions)
+        problems += [f"the second version: {p}" for p in kept]
+        if whole != ["the second version"]:
+            problems.append(f"after visits to the changed site the browser keeps {whole} whole")
+    shutil.rmtree(folder, ignore_errors=True)
+    return problems
+
+
+def check_installed_offline(built_site, replay, help_dir, web_source):
     """The page installs as an app; after a first visit it starts, plays a round and opens its help
     with the server gone; a new version served later is taken on the visit after the one that
     found it."""
@@ -623,7 +744,7 @@ def check_installed_offline(built_site, replay, help_dir):
             return problems + [f"offline: {error}"]
         problems += [f"offline: {p}" for p in play_steps(driver, one_round(replay, seed))]
         problems += check_help(driver, help_dir)
-        problems += check_next_version(driver, site, url)
+        problems += check_next_version(driver, site, url, web_source)
     shutil.rmtree(site.parent, ignore_errors=True)
     return problems
 
@@ -737,20 +858,31 @@ def check_damaged_kept_game(driver):
     return problems
 
 
-def check_next_version(driver, site, url):
-    """A changed site changes its service worker; the browser finds it on a visit, which goes on
-    with the version it started with, and the next visit shows the new one."""
+def make_next_version(site, web_source):
+    """The site made its next version, as a build would: the page and every script changed, each
+    script to say that it ran (VISIT_RAN), and the service worker written anew for them."""
     index = site / "index.html"
     index.write_text(index.read_text().replace("<title>", NEW_VERSION + "\n<title>"))
-    worker = site / "service_worker.js"
-    worker.write_text(worker.read_text().replace("const VERSION = '", "const VERSION = 'next-"))
+    for script in site.glob("*.js"):
+        if script.name != "service_worker.js":
+            script.write_text(script.read_text() + f"\n;(globalThis.pilvoNext ??= []).push('{script.name}');\n")
+    subprocess.run([shutil.which("cmake") or "cmake", f"-DSITE={site}", f"-DTEMPLATE={web_source / 'service_worker.js.in'}",
+                    f"-DOUT={site / 'service_worker.js'}", "-P", str(web_source / "site_files.cmake")],
+                   check=True, capture_output=True)
+    return re.search(r"const VERSION = '(\w+)'", (site / "service_worker.js").read_text())[1]
+
+
+def check_next_version(driver, site, url, web_source):
+    """A changed site changes its service worker; the browser finds it on a visit, which goes on
+    with the version it started with, and the next visit shows the new one."""
+    version = make_next_version(site, web_source)
     shows_new = "return document.querySelector('meta[name=version]') !== null"
     with page.serve(site, int(url.rsplit(":", 1)[1].strip("/"))):
         page.open_game(driver, url, 1)
         if driver.execute_script(shows_new):
             return ["a new version of the site was shown before the browser could have found it"]
         page.wait_until(lambda: driver.execute_script(
-            "return caches.keys().then((names) => names.length === 1 && names[0].startsWith('pilvo-dice-next-'))"),
+            "return caches.keys().then((names) => names.length === 1 && names[0] === arguments[0])", f"pilvo-dice-{version}"),
             "the new version kept in place of the old")
         if driver.execute_script(shows_new):
             return ["the visit that found a new version changed to it"]
@@ -998,6 +1130,7 @@ def main():
     ENGINE = args.engine
     steps = replay_steps(args.replay, args.script)
     seed = steps[0][0].split()[1]
+    web_source = pathlib.Path(args.page_source).resolve().parent
     problems = []
     with page.serve(args.site) as url, new_browser() as driver:
         print(f"{ENGINE} {driver.capabilities.get('browserVersion')}")
@@ -1017,7 +1150,8 @@ def main():
         problems += [f"browser console: {e}" for e in engines.console_errors(driver) if "favicon" not in e]
         problems += check_missing_files(url)
     checks = [
-        lambda: check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir)),
+        lambda: check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir), web_source),
+        lambda: check_update_during_install(pathlib.Path(args.site), web_source),
         lambda: check_pseudo(args.site, args.pseudo_screenshot),
         lambda: check_page_lines(pathlib.Path(args.site), pathlib.Path(__file__).parents[2] / "po"),
         lambda: check_file_address(args.site, pathlib.Path(__file__).parents[2] / "po"),
