@@ -656,6 +656,8 @@ def versions_kept(driver, versions):
     cache that holds none whole, files of two versions or some of one, is named with its files."""
     problems, whole = [], []
     for name, files in driver.execute_script(KEPT_FILES).items():
+        if name == "pilvo-dice-pages":  # the worker's notes of the version each page runs
+            continue
         of = [version for version, digests in versions.items()
               if all(digests.get(file) == digest for file, digest in files.items())
               and set(digests) - {"service_worker.js"} <= set(files)]
@@ -874,22 +876,27 @@ def make_next_version(site, web_source):
 
 def check_next_version(driver, site, url, web_source):
     """A changed site changes its service worker; the browser finds it on a visit, which goes on
-    with the version it started with, and the next visit shows the new one."""
+    with the version it started with, its help too, which it loads only then; the next visit shows
+    the new one, and the old version is let go."""
     version = make_next_version(site, web_source)
     shows_new = "return document.querySelector('meta[name=version]') !== null"
+    kept = "return caches.keys().then((names) => names.filter((name) => name !== 'pilvo-dice-pages').sort())"
+    problems = []
     with page.serve(site, int(url.rsplit(":", 1)[1].strip("/"))):
         page.open_game(driver, url, 1)
         if driver.execute_script(shows_new):
             return ["a new version of the site was shown before the browser could have found it"]
-        page.wait_until(lambda: driver.execute_script(
-            "return caches.keys().then((names) => names.length === 1 && names[0] === arguments[0])", f"pilvo-dice-{version}"),
-            "the new version kept in place of the old")
-        if driver.execute_script(shows_new):
-            return ["the visit that found a new version changed to it"]
+        page.wait_until(lambda: f"pilvo-dice-{version}" in driver.execute_script(kept) and driver.execute_script(
+            "return navigator.serviceWorker.ready.then((r) => r.active === navigator.serviceWorker.controller)"),
+            "the new version kept, its worker serving the page")
+        open_help(driver)
+        if driver.execute_script(shows_new) or driver.execute_script("return globalThis.pilvoNext ?? null"):
+            problems.append(f"the visit that found a new version ran of it {driver.execute_script('return globalThis.pilvoNext')}")
         page.open_game(driver, url, 1)
         if not driver.execute_script(shows_new):
-            return ["the visit after a new version was found still shows the old one"]
-    return []
+            problems.append("the visit after a new version was found still shows the old one")
+        page.wait_until(lambda: driver.execute_script(kept) == [f"pilvo-dice-{version}"], "the old version let go")
+    return problems
 
 
 # The controls a finger uses, each to be at least 44 x 44 px and wholly on the screen's width.
