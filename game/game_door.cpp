@@ -184,6 +184,26 @@ void GameDoor::finishSteps() {
     steps_.insert(steps_.begin(), std::make_move_iterator(held_.begin()), std::make_move_iterator(held_.end()));
     held_.clear();
     at_ = 0;
+    markToolkitChanges(steps_.front().changed);
+}
+
+// A toolkit changes a control the player works before the game has a say: the text typed, the
+// entry picked, a level's check mark, the focus. The control a move came from is drawn again
+// whether the game took the move or not, so that it shows what the game holds.
+void GameDoor::markToolkitChanges(ViewChanges& changed) const {
+    const PlayerInput& move = playing_;
+    switch (move.kind) {
+    case Kind::Pick:
+        if (move.number >= 1 && move.number <= kCategories) changed.mark(kListIds[static_cast<std::size_t>(move.number - 1)]);
+        break;
+    case Kind::Menu: changed.levels |= isLevel(move.name); break;
+    case Kind::Focus:
+    case Kind::FocusIn:
+    case Kind::FocusOut: changed.focus = true; break;
+    default: break;
+    }
+    const int named = controlId(move.name);
+    if (named != kNoControl) changed.mark(named);
 }
 
 // Returns whether the key changed the game.

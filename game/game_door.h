@@ -110,6 +110,7 @@ private:
     Outcome run(const PlayerInput& move);
     // Makes the steps of the move just run: the messages held, then the game after it.
     void finishSteps();
+    void markToolkitChanges(ViewChanges& changed) const;
     bool runKey(const Key& key, Outcome& outcome);
     Outcome closeMessage();
     Outcome refused() const;

@@ -57,4 +57,14 @@ constexpr bool startsGame(std::string_view name) {
     return false;
 }
 
+// Whether the menu item of that name is a level, which a toolkit marks checked itself.
+constexpr bool isLevel(std::string_view name) {
+    for (const Menu& menu : kMenus) {
+        for (const MenuItem& item : menu.items) {
+            if (item.name == name) return item.level;
+        }
+    }
+    return false;
+}
+
 }  // namespace pilvo

@@ -16,21 +16,6 @@ namespace pilvo {
 namespace {
 
 template <std::size_t N>
-constexpr std::array<int, N> idsOf(const std::array<std::string_view, N>& names) {
-    std::array<int, N> ids{};
-    for (std::size_t i = 0; i < N; ++i) ids[i] = controlId(names[i]);
-    return ids;
-}
-
-constexpr auto kLabelIds = idsOf(kLabels);
-constexpr auto kDieIds = idsOf(kDice);
-constexpr auto kListIds = idsOf(kLists);
-constexpr auto kFieldIds = [] {
-    std::array<int, kSpinFields.size()> ids{};
-    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = controlId(kSpinFields[i].first);
-    return ids;
-}();
-template <std::size_t N>
 constexpr std::array<const Control*, N> controlsOf(const std::array<int, N>& ids) {
     std::array<const Control*, N> controls{};
     for (std::size_t i = 0; i < N; ++i) controls[i] = &kControls[static_cast<std::size_t>(ids[i])];
@@ -39,8 +24,6 @@ constexpr std::array<const Control*, N> controlsOf(const std::array<int, N>& ids
 constexpr auto kDieControls = controlsOf(kDieIds);
 constexpr auto kListControls = controlsOf(kListIds);
 constexpr auto kFieldControls = controlsOf(kFieldIds);
-constexpr int kButtonId = controlId("Button1");
-constexpr int kStatusId = controlId("Stat");
 static_assert(kControls.size() <= 32, "a control's change is one bit of 32");
 
 // The captions the labels beside the lists and fields show, which do not change in a game.

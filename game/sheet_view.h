@@ -12,8 +12,32 @@
 #include "controls.h"
 #include "game_state.h"
 #include "round_view.h"
+#include "sheet_rules.h"
+#include "window_table.h"
 
 namespace pilvo {
+
+namespace view_places {
+template <std::size_t N>
+constexpr std::array<int, N> idsOf(const std::array<std::string_view, N>& names) {
+    std::array<int, N> ids{};
+    for (std::size_t i = 0; i < N; ++i) ids[i] = controlId(names[i]);
+    return ids;
+}
+}  // namespace view_places
+
+// Where a view's controls stand in the window's table, in the view's order, which is how a change
+// names them.
+inline constexpr auto kLabelIds = view_places::idsOf(kLabels);
+inline constexpr auto kDieIds = view_places::idsOf(kDice);
+inline constexpr auto kListIds = view_places::idsOf(kLists);
+inline constexpr auto kFieldIds = [] {
+    std::array<int, kSpinFields.size()> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = controlId(kSpinFields[i].first);
+    return ids;
+}();
+inline constexpr int kButtonId = controlId("Button1");
+inline constexpr int kStatusId = controlId("Stat");
 
 struct FieldView {
     std::string text;

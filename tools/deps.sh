@@ -20,8 +20,12 @@ declare -A groups=(
   [browser-tests]="chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver xvfb locales nodejs"
   # The rules' benchmarks.
   [benchmarks]="g++ cmake ninja-build libbenchmark-dev"
-  # The rules and their tests built for Windows and run under Wine.
-  [cross-build]="g++-mingw-w64-x86-64 wine wine64 gettext"
+  # The rules and their tests, and the Windows edition, built for Windows and run under Wine.
+  [cross-build]="g++-mingw-w64-x86-64 wine wine64 librsvg2-bin gettext python3"
+  # The Windows edition played under Wine on a private display, and its pictures.
+  [windows-tests]="xvfb xauth imagemagick fonts-wine"
+  # The Windows edition's zip and installer.
+  [windows-packaging]="wixl msitools python3-olefile"
 )
 
 (($#)) || { echo "usage: deps.sh GROUP|PACKAGE... (groups: ${!groups[*]})" >&2; exit 2; }

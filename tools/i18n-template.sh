@@ -18,7 +18,7 @@ xgettext --language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-
     --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 --keyword=N_ --keyword=NC_:1c,2 --keyword=uiText \
     --package-name="Pilvo Dice" --package-version="$version" \
     --copyright-holder="the Pilvo Dice authors" \
-    -o "$out" game/*.h game/*.cpp ui/*.h ui/*.cpp web/web_game.cpp
+    -o "$out" game/*.h game/*.cpp ui/*.h ui/*.cpp web/web_game.cpp win/*.h win/*.cpp
 # The page's own texts, in its modules.
 xgettext --language=JavaScript --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --add-location=file --join-existing \
     --keyword=tr --keyword=N_ -o "$out" web/*.js

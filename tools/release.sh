@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds a release of the committed HEAD, from a clean clone of it, into one folder (release/ or
 # the one given): the Debian package (Release, hardened, checked by lintian), the browser
-# edition's finished site as a .tar.gz for any static web server, the source tarball, and
-# SHA256SUMS over the three. Every archive is made reproducibly: sorted, owned by root, dated by
+# edition's finished site as a .tar.gz for any static web server, the Windows edition as a zip and
+# an installer (cross-built with mingw-w64, packaged with wixl), the source tarball, and
+# SHA256SUMS over them all. Every archive is made reproducibly: sorted, owned by root, dated by
 # the commit. Uncommitted changes are not part of a release.
 # Usage: tools/release.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-release}")
-bash tools/deps.sh window packaging web git
+bash tools/deps.sh window packaging web git cross-build windows-packaging
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,8 +46,14 @@ tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH
     --transform="s|^\.|pilvo-dice-web-$version|" -C "$site" -cf - . |
   gzip -9n >"$out/pilvo-dice-web-$version.tar.gz"
 
+# The Windows edition, one .exe linked statically, with its help and catalogues beside it.
+cmake -S "$work/src" -B "$work/win" -G Ninja --toolchain "$work/src/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DPILVO_BUILD_UI=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$work/win" --target pilvo-dice -j2 >"$work/win.log" 2>&1 || { cat "$work/win.log"; exit 1; }
+bash "$work/src/tools/windows-package.sh" "$work/win/win" "$out" "$version" >/dev/null
+
 cd "$out"
-sha256sum -- *.deb *.tar.gz >SHA256SUMS
+sha256sum -- *.deb *.tar.gz *.zip *.msi >SHA256SUMS
 echo "Artefacts:"
 ls -l --time-style=+ -- * | awk 'NR > 1 { printf "  %-40s %9d bytes\n", $NF, $5 }'
 sha256sum -c SHA256SUMS

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -34,6 +35,13 @@
 namespace {
 
 using window_layout::qs;
+
+using pilvo::kButtonId;
+using pilvo::kDieIds;
+using pilvo::kFieldIds;
+using pilvo::kLabelIds;
+using pilvo::kListIds;
+using pilvo::kStatusId;
 
 // The game's name of a key, or none for a modifier pressed alone.
 pilvo::Key keyOf(const QKeyEvent& event) {
@@ -236,26 +244,43 @@ void MainWindow::refresh() {
     pilvo::Step step = door_.shown();
     step.view.announce.clear();
     step.view.report.clear();
+    step.changed = pilvo::ViewChanges::all();
     draw(step);
 }
 
+// Only the controls the step changed are touched, so that the others are neither drawn again nor
+// told anew to assistive technology.
 void MainWindow::draw(const pilvo::Step& step) {
     const QScopedValueRollback busy(drawing_, true);
     const pilvo::SheetView& view = step.view;
+    // A window that has drawn nothing yet draws all.
+    const pilvo::ViewChanges changed = std::exchange(drawnOnce_, true) ? step.changed : pilvo::ViewChanges::all();
     // A field's new text is told while the field still has the focus, as it is left and clamped;
     // then the focus leaves a control before it closes, as Qt would hand it on to the next one.
-    for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->showText(view.fields[i]);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (changed.control(kFieldIds[i])) fields_[i]->showText(view.fields[i]);
+    }
     drawFocus(view);
-    drawLabels(view);
-    for (std::size_t n = 0; n < dice_.size(); ++n) dice_[n]->showModel(view.dice[n]);
-    for (std::size_t c = 0; c < lists_.size(); ++c) lists_[c]->showModel(view.lists[c]);
-    for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->show(view.fields[i]);
-    if (button_->text() != qs(view.button.caption)) button_->setText(qs(view.button.caption));
-    button_->setEnabled(view.button.enabled);
-    status_->setText(qs(view.status), qs(view.report));
-    for (std::size_t i = 0; i < levels_.size(); ++i) {
-        levels_[i]->setText(qs(view.levels[i].caption));
-        levels_[i]->setChecked(view.levels[i].checked);
+    if (std::any_of(kLabelIds.begin(), kLabelIds.end(), [&changed](int id) { return changed.control(id); })) drawLabels(view);
+    for (std::size_t n = 0; n < dice_.size(); ++n) {
+        if (changed.control(kDieIds[n])) dice_[n]->showModel(view.dice[n]);
+    }
+    for (std::size_t c = 0; c < lists_.size(); ++c) {
+        if (changed.control(kListIds[c])) lists_[c]->showModel(view.lists[c]);
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (changed.control(kFieldIds[i])) fields_[i]->show(view.fields[i]);
+    }
+    if (changed.control(kButtonId)) {
+        if (button_->text() != qs(view.button.caption)) button_->setText(qs(view.button.caption));
+        button_->setEnabled(view.button.enabled);
+    }
+    if (changed.control(kStatusId) || !view.report.empty()) status_->setText(qs(view.status), qs(view.report));
+    if (changed.levels) {
+        for (std::size_t i = 0; i < levels_.size(); ++i) {
+            levels_[i]->setText(qs(view.levels[i].caption));
+            levels_[i]->setChecked(view.levels[i].checked);
+        }
     }
     if (view.tooltips != tooltips_) machine_.setTooltipsEnabled(tooltips_ = view.tooltips);
     drawFocus(view);

@@ -62,6 +62,7 @@ private:
     Machine& machine_;
     bool shown_ = false;
     bool drawing_ = false;
+    bool drawnOnce_ = false;
     bool tooltips_ = true;
     std::function<QIcon()> iconAfterFirstFrame_;
     std::vector<QLabel*> labels_;

@@ -3,9 +3,10 @@
 // player does, the focus is on a control that can hold it, the game's own invariants hold, and a
 // game saved at any moment, messages open included, goes on in a new door exactly as the original.
 // The door keeps its view up to date part by part: every step shows what a view built anew would,
-// and says which controls changed.
+// and says which controls changed, with the control the move came from.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -223,7 +224,17 @@ TEST_F(DoorGames, EveryStepShowsTheGameAsAViewBuiltAnewAndSaysWhatChanged) {
         const Step& step = door.shown();
         // An action of two moves shows a step between them that is not looked at here.
         if (door.generation() == generation + 1) {
-            ASSERT_EQ(step.changed, differences(shown, step.view)) << "action " << action;
+            // Every difference is marked; beyond them, only the one control the move came from,
+            // which its toolkit may have changed, and the level marks or the focus.
+            const ViewChanges differ = differences(shown, step.view);
+            ViewChanges missed = differ;
+            missed.controls &= ~step.changed.controls;
+            missed.levels &= !step.changed.levels;
+            missed.focus &= !step.changed.focus;
+            missed.tooltips &= !step.changed.tooltips;
+            ASSERT_FALSE(missed.any()) << "action " << action << ": " << ::testing::PrintToString(missed) << "not marked";
+            ASSERT_LE(std::popcount(step.changed.controls & ~differ.controls), 1) << "action " << action;
+            ASSERT_EQ(step.changed.tooltips, differ.tooltips) << "action " << action;
         }
         if (!door.messageOpen()) {
             ASSERT_EQ(withoutTold(step.view), viewOf(door.state())) << "action " << action;
