@@ -93,7 +93,14 @@ std::string closedListText(std::string_view entry, double room, double shortRoom
     const std::size_t rateAt = entry.find_last_of(' ');
     if (rateAt == std::string_view::npos) return std::string(entry);
     std::string rate(entry.substr(rateAt + 1));
-    const std::vector<std::string_view> name = characters(entry.substr(0, entry.find_last_not_of(' ', rateAt) + 1));
+    const std::size_t nameEnd = entry.find_last_not_of(' ', rateAt) + 1;
+    // The blanks between the name and the rate only line the rates up in the open list: fewer of
+    // them, down to one, keep both whole where an engine's wider glyphs leave too little room.
+    for (std::size_t blanks = rateAt - nameEnd; blanks >= 1 && nameEnd > 0; --blanks) {
+        std::string text = std::string(entry.substr(0, nameEnd)) + std::string(blanks, ' ') + rate;
+        if (measure.width(text) <= room) return text;
+    }
+    const std::vector<std::string_view> name = characters(entry.substr(0, nameEnd));
     for (std::size_t length = name.size(); length > 0; --length) {
         std::string text;
         for (std::size_t c = 0; c < length; ++c) text += name[c];

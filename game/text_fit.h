@@ -4,7 +4,8 @@
 // A label whose text fits where it stands stays there; a longer one moves left within its room
 // (window_table.h), and one longer than the room breaks into lines there, at blanks, its middle
 // where the one line's was, pushing the label below it down as far as it needs. A closed list
-// whose entry is wider than the list shows the entry's name cut short and its rate whole.
+// whose entry is wider than the list loses blanks before its rate, then shows its name cut short and
+// its rate whole.
 #pragma once
 
 #include <array>
@@ -34,8 +35,9 @@ struct LabelFit {
 std::array<LabelFit, 11> fitLabels(const std::array<LabelModel, 11>& labels, const TextMeasure& measure, int lineHeight);
 
 // What a closed list shows of its entry ("Prime Number       120%"): the entry itself when it is no
-// wider than room; otherwise its name cut short with an ellipsis and the rate whole, no wider than
-// shortRoom (the room left beside the list's arrow), or the rate alone.
+// wider than room; else the entry with fewer of the blanks before its rate (at least one) when that
+// is; otherwise its name cut short with an ellipsis and the rate whole, no wider than shortRoom
+// (the room left beside the list's arrow), or the rate alone.
 std::string closedListText(std::string_view entry, double room, double shortRoom, const TextMeasure& measure);
 
 }  // namespace pilvo

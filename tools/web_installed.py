@@ -47,10 +47,13 @@ def headed_chromium(display):
     profile = tempfile.mkdtemp(prefix="pilvo-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for flag in ("--remote-debugging-pipe", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    for flag in ("--remote-debugging-pipe", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--disable-dev-shm-usage", "--password-store=basic", f"--user-data-dir={profile}"):
         options.add_argument(flag)
+    # Chromium's sandbox refuses to start as root; any other user keeps it.
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
     # No bar saying that software drives the browser: a player's window has none.
     options.add_experimental_option("excludeSwitches", ["enable-automation"])
     service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver", env={**os.environ, "DISPLAY": display})

@@ -23,10 +23,11 @@ RUNS = 3
 
 
 def lighthouse(tools, url, out):
+    # Chromium's sandbox refuses to start as root; any other user keeps it.
+    flags = "--headless=new --disable-gpu --disable-dev-shm-usage" + (" --no-sandbox" if os.geteuid() == 0 else "")
     subprocess.run(
         ["node", str(tools / "lighthouse" / "cli" / "index.js"), url, "--quiet", "--output=json",
-         f"--output-path={out}", f"--only-categories={','.join(CATEGORIES)}",
-         "--chrome-flags=--headless=new --no-sandbox --disable-gpu --disable-dev-shm-usage"],
+         f"--output-path={out}", f"--only-categories={','.join(CATEGORIES)}", f"--chrome-flags={flags}"],
         check=True, env={**os.environ, "CHROME_PATH": shutil.which("chromium") or "/usr/bin/chromium"})
     report = json.loads(out.read_text())
     figures = {c: report["categories"][c]["score"] * 100 for c in CATEGORIES}

@@ -31,6 +31,15 @@ export function accessCaption(caption) {
   return { text, letter, at };
 }
 
+// The access letter a key pressed with Alt means: the letter or digit of the key's place, as the
+// game takes it, for Option on a Mac makes the key type another character ("\u2020" for T, "\u00e7"
+// for C) or wait as a dead key (N, I); without Alt, the character the key types.
+export function accessKeyOf(event) {
+  const place = event.code?.match(/^(?:Key|Digit|Numpad)([A-Z0-9])$/)?.[1].toLowerCase() ?? '';
+  if (event.altKey && place) return place;
+  return [...event.key].length === 1 ? event.key.toLowerCase() : place;
+}
+
 // Shows a caption in an element, its access letter underlined.
 export function showCaption(element, caption) {
   const { text, at } = accessCaption(caption);

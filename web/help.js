@@ -1,9 +1,12 @@
 // The help window: reads the topics named in help/contents.txt, lists them, indexes their keywords
 // and searches their text. Loaded only when the player first asks for help.
 
-import { N_, accessCaption, showCaption, tr } from './dom.js';
+import { N_, accessCaption, accessKeyOf, showCaption, tr } from './dom.js';
 
 const HELP_DIR = 'help/';
+// Where the help lays itself out for a phone (see help.css), whose rows a finger takes, 44 px high.
+const PHONE_LAYOUT = matchMedia('(max-width: 525.98px)');
+const FINGER = 44;
 
 function el(tag, attributes = {}, ...children) {
   const element = document.createElement(tag);
@@ -68,12 +71,14 @@ function indexEntries(topics) {
   return entries.sort((a, b) => (key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0));
 }
 
+// A list of entries with none chosen, so that picking any of them is a change, also in a drop-down.
 function fillList(list, entries) {
   list.replaceChildren(...entries.map(({ text, topic }) => {
     const option = new Option(text);
     option.dataset.topic = topic;
     return option;
   }));
+  list.selectedIndex = -1;
 }
 
 // Selects the first place in the page that holds the word and scrolls it into view.
@@ -111,6 +116,7 @@ class HelpWindow {
     this.searchEdit = el('input', { id: 'help-search-edit', type: 'text', autocomplete: 'off' });
     this.results = el('select', { id: 'help-results', size: '12', 'aria-label': tr('Topics found') });
     this.page = el('article', { id: 'help-page', tabindex: '0', 'aria-label': tr('Help topic') });
+    this.rows = new Map([[this.contents, 14], [this.index, 12], [this.results, 12]]);
     this.tabs = [
       this.tab('contents', tr('&Contents'), [this.contents], this.contents),
       this.tab('index', tr('&Index'), [
@@ -175,6 +181,25 @@ class HelpWindow {
       this.showEntry(this.results);
     });
     this.page.addEventListener('click', (event) => this.followLink(event));
+    PHONE_LAYOUT.addEventListener('change', () => this.fitLists());
+  }
+
+  // On a phone the lists' rows are as high as a finger needs. A browser that draws a list's rows
+  // only as high as their text, whatever the options' padding (WebKit), shows the lists there as
+  // drop-downs instead, as Safari on a phone shows every list.
+  fitLists() {
+    const phone = PHONE_LAYOUT.matches && this.dialog.open;
+    if (phone && this.lowRows === undefined) {
+      const shown = [...this.rows.keys()].find((list) => list.size > 1 && list.options.length > 0 && list.checkVisibility());
+      if (shown) this.lowRows = shown.options[0].getBoundingClientRect().height < FINGER;
+    }
+    for (const [list, rows] of this.rows) {
+      const size = phone && this.lowRows ? 1 : rows;
+      if (list.size === size) continue;
+      const chosen = list.selectedIndex;
+      list.size = size;
+      list.selectedIndex = chosen;
+    }
   }
 
   keyDown(event) {
@@ -182,7 +207,7 @@ class HelpWindow {
       event.preventDefault();
       this.dialog.close();
     } else if (event.altKey && !event.ctrlKey && !event.metaKey) {
-      const letter = event.key.length === 1 ? event.key.toLowerCase() : event.code.replace(/^Key/, '').toLowerCase();
+      const letter = accessKeyOf(event);
       const tab = this.tabs.findIndex((t) => t.letter === letter);
       if (tab < 0) return;
       event.preventDefault();
@@ -198,6 +223,7 @@ class HelpWindow {
       tab.button.tabIndex = i === j ? 0 : -1;
       tab.panel.hidden = i !== j;
     });
+    this.fitLists();
     if (focus) this.tabs[i].target.focus();
   }
 
@@ -257,6 +283,7 @@ class HelpWindow {
 
   present() {
     if (!this.dialog.open) this.dialog.show();
+    this.fitLists();
     this.tabs[this.selected].target.focus();
   }
 }

@@ -1,7 +1,7 @@
 // The menu bar: Game and Help, opened by a click or Alt and their access letter, walked with the
 // arrow keys, an item chosen by Enter, Space, a click or its access letter. A menu holds the page's
 // focus while open and gives it back to where it was when it closes.
-import { accessCaption, showCaption } from './dom.js';
+import { accessCaption, accessKeyOf, showCaption } from './dom.js';
 
 export class MenuBar {
   // run(item): choose a menu item by its name.
@@ -116,7 +116,7 @@ export class MenuBar {
     else if (key === 'ArrowLeft') this.open(otherTitle(-1), true);
     else if (key === 'Escape' || key === 'Tab') this.close();
     else if ((key === 'Enter' || key === ' ') && at >= 0) this.choose(items[at]);
-    else if (key.length === 1 && !event.ctrlKey && !event.metaKey) this.pickByLetter(event, items);
+    else if (accessKeyOf(event) && !event.ctrlKey && !event.metaKey) this.pickByLetter(event, items);
     else return;
     event.preventDefault();
     event.stopPropagation();
@@ -124,7 +124,7 @@ export class MenuBar {
 
   // An item's access letter chooses it; Alt and a title's letter opens that menu instead.
   pickByLetter(event, items) {
-    const letter = event.key.toLowerCase();
+    const letter = accessKeyOf(event);
     if (event.altKey && this.openByLetter(letter)) return;
     const item = items.find((i) => i.dataset.access === letter);
     if (item) this.choose(item);

@@ -1,6 +1,6 @@
 // Fitting texts into their rooms, for text measured at six pixels a character: a label that fits
 // stays, a longer one moves left and then breaks at blanks, pushing the one below it; a closed list
-// cuts an entry's name short before its rate.
+// gives up blanks before an entry's rate, then cuts its name short.
 #include <gtest/gtest.h>
 
 #include "text_fit.h"
@@ -79,6 +79,10 @@ TEST(ClosedListText, KeepsTheRateWhole) {
         {"Prime Number       120%", 100, 84, "Prime Nu\u2026 120%"},          // 14 characters, 84 pixels
         {"Prime Number       120%", 100, 89, "Prime Nu\u2026 120%"},
         {"Prime Number       120%", 100, 90, "Prime Num\u2026 120%"},
+        // Blanks go before the name is cut: one fewer, or all but one.
+        {"Prime Number       120%", 132, 116, "Prime Number      120%"},
+        {"Prime Number       120%", 102, 86, "Prime Number 120%"},
+        {"2,3,4,10,11 or 12  150%", 137, 121, "2,3,4,10,11 or 12 150%"},
         {"2,3,4,10,11 oder 12 150%", 100, 70, "2,3,4\u2026 150%"},        // 11 characters, 66 pixels
         {"Gerade & Ungerade 100%", 40, 30, "100%"},
         {"Äußerst überlänglich 86%", 60, 60, "Äußer\u2026 86%"},          // by characters, not bytes

@@ -7,6 +7,7 @@ The page runs under its own strict content security policy, unbroken, and a file
 does not arrive is told to the player."""
 import argparse
 import difflib
+import hashlib
 import json
 import pathlib
 import re
@@ -14,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 import engines
 import page
@@ -155,7 +157,8 @@ def check_german(site, po_file, help_dir):
 
 
 # The texts of the window that its own box or another control cuts off; a closed list is checked for
-# the entry it shows, its arrow taking the last 20 pixels.
+# the entry it shows: whole up to its border, over the arrow, or cut short before the arrow's 16
+# pixels with its rate whole.
 TEXTS_CUT = """
 const client = document.getElementById('client'), box = client.getBoundingClientRect();
 const shown = [...client.querySelectorAll('.label, .die, select, .spin, #Button1, #Stat')]
@@ -175,8 +178,10 @@ for (const e of shown) {
     const room = e.clientWidth - parseFloat(style.paddingLeft);
     measure.font = style.font;
     if (face?.matches('.list-face')) {
-      const rate = entry.split(/\s+/).at(-1);
-      if (!face.textContent.endsWith(' ' + rate) || measure.measureText(face.textContent).width > room - 16)
+      const rate = entry.split(/\s+/).at(-1), width = measure.measureText(face.textContent).width;
+      // The entry with fewer blanks before its rate is the entry whole.
+      const whole = face.textContent.replace(/\s+/g, ' ') === entry.replace(/\s+/g, ' ');
+      if (whole ? width > room : !face.textContent.endsWith(' ' + rate) || width > room - 16)
         cut.push(`${name(e)}: "${face.textContent}" shown for "${entry}"`);
     } else if (measure.measureText(entry).width > room) cut.push(`${name(e)}: ${entry}`);
   }
@@ -190,18 +195,31 @@ def texts_cut(driver):
     return driver.execute_script(TEXTS_CUT)
 
 
+# What a closed list shows of its entry: the look-alike drawn over it, if any, the entry, and whether
+# the entry as the browser lays it out is wider than the list's room.
+LIST_SHOWS = """
+const list = document.getElementById(arguments[0]), style = getComputedStyle(list);
+const measure = document.createElement('canvas').getContext('2d');
+measure.font = style.font;
+const entry = list.selectedOptions[0].text;
+return [list.nextElementSibling?.textContent ?? null, entry,
+        measure.measureText(entry).width > list.clientWidth - parseFloat(style.paddingLeft)];
+"""
+
+
 def check_english_lists(driver, url, seed):
-    """In English every entry of every list shows as the browser draws it, with no shortened
-    look-alike over it: the closed lists look as they always have."""
+    """In English every entry of every list shows whole: as the browser draws it, or, only where the
+    browser's glyphs make it wider than the list, with fewer blanks before its rate (WebKitGTK rounds
+    each glyph's advance up to whole pixels)."""
     page.open_game(driver, url, seed)
     problems = []
     for list_id in ("Bet1", "Bet2", "Bet3"):
         for entry in range(page.option_count(driver, list_id)):
             page.play(driver, "pick", list_id, str(entry))
             page.settle(driver)
-            face = driver.execute_script(f"return document.getElementById('{list_id}').nextElementSibling?.textContent")
-            if face is not None:
-                problems.append(f"English: {list_id}'s entry {entry} is shown shortened, as {face!r}")
+            face, text, too_wide = driver.execute_script(LIST_SHOWS, list_id)
+            if face is not None and (not too_wide or face.split() != text.split()):
+                problems.append(f"English: {list_id}'s entry {entry} {text!r} is shown as {face!r}")
     return problems
 
 
@@ -222,7 +240,7 @@ def check_pseudo(site, screenshot=None):
                 return ["the pseudo-language was not used"]
             problems += [f"pseudo-language, opening: {cut}" for cut in texts_cut(driver)]
             if screenshot:
-                page.element(driver, "window").screenshot(str(screenshot))
+                pathlib.Path(screenshot).write_bytes(engines.picture(driver, "window"))
             for list_id in ("Bet1", "Bet2", "Bet3"):
                 for entry in range(page.option_count(driver, list_id)):
                     page.play(driver, "pick", list_id, str(entry))
@@ -312,15 +330,130 @@ def check_opening_look(driver, url, markup):
     """The copy, drawn with plain elements, looks exactly like the live window it gives way to."""
     page.open_game(driver, url, 1)
     driver.execute_script("document.activeElement.blur()")
-    live = page.element(driver, "window").screenshot_as_png
+    # WebKit draws the list's focus ring gone a frame later.
+    page.next_frames(driver)
+    live = engines.picture(driver, "window")
     driver.execute_script("document.getElementById('window').outerHTML = arguments[0]", markup)
-    copy = page.element(driver, "window").screenshot_as_png
+    page.next_frames(driver)
+    copy = engines.picture(driver, "window")
     if live == copy:
         return []
     folder = pathlib.Path(tempfile.mkdtemp(prefix="pilvo-opening-"))
     (folder / "live.png").write_bytes(live)
     (folder / "copy.png").write_bytes(copy)
     return [f"the opening window in web/index.html does not look like the live one: see {folder}"]
+
+
+def arrow_mark(rows):
+    """The dark pixels of a list's arrow, in the right 16 pixels inside its border, as (x, y) from
+    the mark's top left corner."""
+    area = [row[-17:-1] for row in rows[1:-1]]
+    ground = sum(area[0][0])
+    dark = {(x, y) for y, row in enumerate(area) for x, pixel in enumerate(row) if sum(pixel) < ground / 2}
+    if not dark:
+        return dark
+    left, top = min(x for x, _ in dark), min(y for _, y in dark)
+    return {(x - left, y - top) for x, y in dark}
+
+
+def is_a_v(mark):
+    """Whether the mark is a V: the same mirrored, each column one unbroken stroke, each starting
+    lower than the one outside it, down to the middle."""
+    if not mark:
+        return False
+    width = max(x for x, _ in mark) + 1
+    if {(width - 1 - x, y) for x, y in mark} != mark:
+        return False
+    tops = []
+    for column in range(width):
+        ys = sorted(y for x, y in mark if x == column)
+        if not ys or ys != list(range(ys[0], ys[-1] + 1)):
+            return False
+        tops.append(ys[0])
+    half = tops[:(width + 1) // 2]
+    return all(outer < inner for outer, inner in zip(half, half[1:]))
+
+
+def check_list_arrows(driver, url):
+    """Each list draws its drop-down arrow as the same V, wherever it stands (its entry's text made
+    clear, so that only the arrow is seen)."""
+    page.open_game(driver, url, 1)
+    driver.execute_script("document.activeElement.blur();"
+                          "for (const list of document.querySelectorAll('#client select')) list.style.color = 'transparent'")
+    page.next_frames(driver)
+    marks = {name: arrow_mark(page.element_pixels(driver, name)) for name in ("Bet1", "Bet2", "Bet3")}
+    problems = []
+    for name, mark in marks.items():
+        if not is_a_v(mark) or mark != marks["Bet1"]:
+            rows = ["".join("#" if (x, y) in mark else "." for x in range(12)) for y in range(7)]
+            problems.append(f"{name}'s arrow is not the V of the others: {' '.join(rows)}")
+    return problems
+
+
+# What Option and a letter type on a Mac's US keyboard, where Alt and the letter type the letter:
+# another character, or nothing yet (a dead key, which waits for the next).
+MAC_OPTION = {"t": "\u2020", "g": "\u00a9", "h": "\u02d9", "n": "Dead", "i": "Dead", "s": "\u00df", "c": "\u00e7"}
+
+# Alt (Option on a Mac) and a letter, as its keyboard sends them to the control with the focus.
+PRESS_OPTION = """
+const [key, code] = arguments, target = document.activeElement ?? document.body;
+for (const type of ['keydown', 'keyup'])
+  target.dispatchEvent(new KeyboardEvent(type, {key, code, altKey: true, bubbles: true, cancelable: true, composed: true}));
+"""
+
+# Where the page stands beside what the window shows: the focus, the menu open, the help's tab.
+PAGE_STATE = """
+return [document.activeElement?.id, document.querySelector('.menu-title[aria-expanded="true"]')?.id,
+        document.getElementById('help').open, document.querySelector('.help-tabs [aria-selected="true"]')?.id];
+"""
+
+
+def open_help(driver):
+    page.play(driver, "menu", "Rules1", "")
+    page.wait_until(lambda: driver.execute_script("return document.getElementById('help-contents')?.options.length > 0"),
+                    "the help")
+
+
+def help_index(driver):
+    open_help(driver)
+    page.element(driver, "help-tab-index").click()
+
+
+# Alt and a letter where the player stands: the button's letter, each menu's, the other menu's in
+# an open menu, an item's (a dead key on a Mac), and the help's tabs'.
+ACCESS_KEYS = [
+    ("the window", lambda driver: None, "t"),
+    ("the window", lambda driver: None, "g"),
+    ("the window", lambda driver: None, "h"),
+    ("the Game menu", lambda driver: page.element(driver, "Game1").click(), "h"),
+    ("the Game menu", lambda driver: page.element(driver, "Game1").click(), "n"),
+    ("the help", open_help, "i"),
+    ("the help", open_help, "s"),
+    ("the help's index", help_index, "c"),
+]
+
+
+def check_mac_option_keys(driver, url, seed):
+    """Option and a letter on a Mac does what Alt and the letter does elsewhere, though the key it
+    sends names another character (Option+T is "\u2020", code KeyT) or a dead key."""
+    problems = []
+    for where, go_there, letter in ACCESS_KEYS:
+        outcomes = []
+        for key in (letter, MAC_OPTION[letter]):
+            page.open_game(driver, url, seed)
+            go_there(driver)
+            page.settle(driver)
+            before = page.snapshot(driver) + driver.execute_script(PAGE_STATE)
+            driver.execute_script(PRESS_OPTION, key, f"Key{letter.upper()}")
+            page.settle(driver)
+            outcomes.append(page.snapshot(driver) + driver.execute_script(PAGE_STATE))
+            page.close_messages(driver)
+        if outcomes[0] == before:
+            problems.append(f"Alt+{letter.upper()} in {where} did nothing")
+        elif outcomes[1] != outcomes[0]:
+            changed = [f"{a} -> {b}" for a, b in zip(outcomes[0], outcomes[1]) if a != b]
+            problems.append(f"Option+{letter.upper()} on a Mac in {where} did not do what Alt+{letter.upper()} does: {changed}")
+    return problems
 
 
 STRICT_SCRIPTS = {"'self'", "'wasm-unsafe-eval'"}
@@ -441,9 +574,11 @@ def check_file_address(site, po_dir):
     for languages, expected in ((None, english), ("de-DE,de", translations(po_dir / "de.po")[("", english)])):
         with new_browser(languages=languages) as driver:
             driver.get((pathlib.Path(site).resolve() / "index.html").as_uri())
-            told, window_shown, modules = page.wait_until(
-                lambda: (lambda seen: seen[0] is not None and seen)(driver.execute_script(FILE_ADDRESS)),
-                "the line for a page opened from its folder")
+            try:
+                told, window_shown, modules = page.wait_until(
+                    lambda: (lambda seen: seen[0] is not None and seen)(driver.execute_script(FILE_ADDRESS)), "", 5)
+            except AssertionError:
+                told, window_shown, modules = driver.execute_script(FILE_ADDRESS)
             if told != expected or window_shown or modules:
                 problems.append(f"from its folder ({languages}) the page says {told!r}, shows the window: "
                                 f"{window_shown}, ran {modules}")
@@ -465,7 +600,128 @@ KEPT_SITE = "return navigator.serviceWorker.getRegistration().then((r) => Boolea
 NEW_VERSION = '<meta name="version" content="next">'
 
 
-def check_installed_offline(built_site, replay, help_dir):
+# Every file the browser keeps for the site, in each of its caches, with the SHA-256 of its bytes.
+KEPT_FILES = """
+return (async () => {
+  const hex = (bytes) => [...new Uint8Array(bytes)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+  const kept = {};
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    kept[name] = {};
+    for (const request of await cache.keys()) {
+      const bytes = await (await cache.match(request)).arrayBuffer();
+      kept[name][new URL(request.url).pathname.slice(1)] = hex(await crypto.subtle.digest('SHA-256', bytes));
+    }
+  }
+  return kept;
+})();
+"""
+
+# Which version this visit's page is, the scripts it loaded, and those of them that are the next
+# version's (make_next_version).
+VISIT_RAN = """
+const loaded = performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname.slice(1))
+  .filter((name) => name.endsWith('.js') && name !== 'service_worker.js');
+return [document.querySelector('meta[name=version]') !== null, [...new Set(loaded)].sort(),
+        [...new Set(globalThis.pilvoNext ?? [])].sort()];
+"""
+
+
+def visit_ran(driver, visit):
+    """Whether the visit's page is the next version, and what it ran of two versions."""
+    second, loaded, ran_second = driver.execute_script(VISIT_RAN)
+    if ran_second != (loaded if second else []):
+        return second, [f"the {visit} ran the scripts {ran_second} of the second version and "
+                        f"{sorted(set(loaded) - set(ran_second))} of the first"]
+    return second, []
+
+
+# The worker's install over: failed, which leaves no worker (a first install), or done.
+INSTALL_ENDED = ("return navigator.serviceWorker.getRegistration()"
+                 ".then((r) => !r || (!r.installing && Boolean(r.active)))")
+# The worker that this visit's page registered active.
+WORKER_ACTIVE = ("return navigator.serviceWorker.getRegistration()"
+                 ".then((r) => Boolean(r?.active) && !r.installing && !r.waiting)")
+
+
+def site_digests(site):
+    """Each file of a site, as the page names it, with the SHA-256 of its bytes; the page's own
+    address stands for index.html."""
+    digests = {str(f.relative_to(site)): hashlib.sha256(f.read_bytes()).hexdigest() for f in site.rglob("*") if f.is_file()}
+    return {**digests, "": digests["index.html"]}
+
+
+def versions_kept(driver, versions):
+    """Which of the versions (name: its site's digests) each cache of the browser holds whole; a
+    cache that holds none whole, files of two versions or some of one, is named with its files."""
+    problems, whole = [], []
+    for name, files in driver.execute_script(KEPT_FILES).items():
+        if name == "pilvo-dice-pages":  # the worker's notes of the version each page runs
+            continue
+        of = [version for version, digests in versions.items()
+              if all(digests.get(file) == digest for file, digest in files.items())
+              and set(digests) - {"service_worker.js"} <= set(files)]
+        if of:
+            whole.append(of[0])
+            continue
+        mixed = {file: [v for v, digests in versions.items() if digests.get(file) == digest] for file, digest in files.items()}
+        problems.append(f"the browser keeps {name} with files of {sorted({v for vs in mixed.values() for v in vs})}: "
+                        f"{sorted((f, vs) for f, vs in mixed.items() if vs != list(versions))[:6]}")
+    return whole, problems
+
+
+def check_update_during_install(built_site, web_source):
+    """The site changed in the middle of a first visit's keeping of it: the browser keeps no mix of
+    the two versions, the next visits the worker serves run one version, and the second is kept
+    whole within two visits. (A visit no worker serves, as the one after such a first visit, takes
+    each file from the browser's own cache or the server as they have it, which may mix them.)"""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="pilvo-sites-"))
+    first, second = folder / "first", folder / "second"
+    shutil.copytree(built_site, first)
+    shutil.copytree(built_site, second)
+    make_next_version(second, web_source)
+    versions = {"the first version": site_digests(first), "the second version": site_digests(second)}
+    problems = []
+    with page.serve(first) as url, new_browser() as driver:
+        server, lock, asked = page.SERVERS[url], threading.Lock(), []
+
+        # The site changes once the worker has asked for its third file.
+        def change_site(path):
+            with lock:
+                asked.append(path)
+                if "service_worker.js" in asked and len(asked) - asked.index("service_worker.js") == 4:
+                    server.site = str(second)
+
+        server.before_answer = change_site
+        page.open_game(driver, url, 1)
+        page.wait_until(lambda: server.site == str(second), "the site changed while the worker keeps it")
+        page.wait_until(lambda: driver.execute_script(INSTALL_ENDED), "the worker's install to end")
+        problems += visit_ran(driver, "first visit")[1]
+        whole, kept = versions_kept(driver, versions)
+        problems += [f"the site changed while kept: {p}" for p in kept]
+        if whole:
+            problems.append(f"the site changed while kept, and the browser keeps {whole} whole")
+        # The browser's own cache may give the next visit the first version once more; a visit after
+        # that, the worker's, is the second version.
+        for visit in ("next visit", "visit after it", "third visit"):
+            page.open_game(driver, url, 1)
+            page.wait_until(lambda: driver.execute_script(WORKER_ACTIVE), "the worker of the second version")
+            if driver.execute_script("return navigator.serviceWorker.controller !== null"):
+                second_shown, mixed = visit_ran(driver, visit)
+                problems += mixed
+                if second_shown:
+                    break
+        else:
+            problems.append("three visits after the site changed, none was the second version from the worker")
+        whole, kept = versions_kept(driver, versions)
+        problems += [f"the second version: {p}" for p in kept]
+        if whole != ["the second version"]:
+            problems.append(f"after visits to the changed site the browser keeps {whole} whole")
+    shutil.rmtree(folder, ignore_errors=True)
+    return problems
+
+
+def check_installed_offline(built_site, replay, help_dir, web_source):
     """The page installs as an app; after a first visit it starts, plays a round and opens its help
     with the server gone; a new version served later is taken on the visit after the one that
     found it."""
@@ -490,7 +746,7 @@ def check_installed_offline(built_site, replay, help_dir):
             return problems + [f"offline: {error}"]
         problems += [f"offline: {p}" for p in play_steps(driver, one_round(replay, seed))]
         problems += check_help(driver, help_dir)
-        problems += check_next_version(driver, site, url)
+        problems += check_next_version(driver, site, url, web_source)
     shutil.rmtree(site.parent, ignore_errors=True)
     return problems
 
@@ -604,27 +860,43 @@ def check_damaged_kept_game(driver):
     return problems
 
 
-def check_next_version(driver, site, url):
-    """A changed site changes its service worker; the browser finds it on a visit, which goes on
-    with the version it started with, and the next visit shows the new one."""
+def make_next_version(site, web_source):
+    """The site made its next version, as a build would: the page and every script changed, each
+    script to say that it ran (VISIT_RAN), and the service worker written anew for them."""
     index = site / "index.html"
     index.write_text(index.read_text().replace("<title>", NEW_VERSION + "\n<title>"))
-    worker = site / "service_worker.js"
-    worker.write_text(worker.read_text().replace("const VERSION = '", "const VERSION = 'next-"))
+    for script in site.glob("*.js"):
+        if script.name != "service_worker.js":
+            script.write_text(script.read_text() + f"\n;(globalThis.pilvoNext ??= []).push('{script.name}');\n")
+    subprocess.run([shutil.which("cmake") or "cmake", f"-DSITE={site}", f"-DTEMPLATE={web_source / 'service_worker.js.in'}",
+                    f"-DOUT={site / 'service_worker.js'}", "-P", str(web_source / "site_files.cmake")],
+                   check=True, capture_output=True)
+    return re.search(r"const VERSION = '(\w+)'", (site / "service_worker.js").read_text())[1]
+
+
+def check_next_version(driver, site, url, web_source):
+    """A changed site changes its service worker; the browser finds it on a visit, which goes on
+    with the version it started with, its help too, which it loads only then; the next visit shows
+    the new one, and the old version is let go."""
+    version = make_next_version(site, web_source)
     shows_new = "return document.querySelector('meta[name=version]') !== null"
+    kept = "return caches.keys().then((names) => names.filter((name) => name !== 'pilvo-dice-pages').sort())"
+    problems = []
     with page.serve(site, int(url.rsplit(":", 1)[1].strip("/"))):
         page.open_game(driver, url, 1)
         if driver.execute_script(shows_new):
             return ["a new version of the site was shown before the browser could have found it"]
-        page.wait_until(lambda: driver.execute_script(
-            "return caches.keys().then((names) => names.length === 1 && names[0].startsWith('pilvo-dice-next-'))"),
-            "the new version kept in place of the old")
-        if driver.execute_script(shows_new):
-            return ["the visit that found a new version changed to it"]
+        page.wait_until(lambda: f"pilvo-dice-{version}" in driver.execute_script(kept) and driver.execute_script(
+            "return navigator.serviceWorker.ready.then((r) => r.active === navigator.serviceWorker.controller)"),
+            "the new version kept, its worker serving the page")
+        open_help(driver)
+        if driver.execute_script(shows_new) or driver.execute_script("return globalThis.pilvoNext ?? null"):
+            problems.append(f"the visit that found a new version ran of it {driver.execute_script('return globalThis.pilvoNext')}")
         page.open_game(driver, url, 1)
         if not driver.execute_script(shows_new):
-            return ["the visit after a new version was found still shows the old one"]
-    return []
+            problems.append("the visit after a new version was found still shows the old one")
+        page.wait_until(lambda: driver.execute_script(kept) == [f"pilvo-dice-{version}"], "the old version let go")
+    return problems
 
 
 # The controls a finger uses, each to be at least 44 x 44 px and wholly on the screen's width.
@@ -689,6 +961,30 @@ def menu_names(driver):
     return names
 
 
+# The help's lists to be seen: each one's size (1 for a drop-down) and the height of its rows.
+HELP_LISTS = """
+return [...document.querySelectorAll('#help select')].filter((list) => list.checkVisibility())
+  .map((list) => [list.id, list.size, [...list.options].map((o) => o.getBoundingClientRect().height)]);
+"""
+
+
+def check_help_by_finger(driver):
+    """On a phone the help's topics are picked by a finger: a list is a drop-down or has rows at
+    least 44 px high, and the topic picked in it is shown."""
+    problems = []
+    lists = driver.execute_script(HELP_LISTS)
+    for name, size, rows in lists:
+        if size > 1 and min(rows, default=44) < 44:
+            problems.append(f"phone, help: the rows of {name} are {min(rows):.0f} px high")
+    if not lists:
+        return ["phone, help: no list of topics to be seen"]
+    page.pick(driver, page.element(driver, "help-contents"), 2)
+    title = driver.execute_script("return document.getElementById('help-contents').options[2].text")
+    page.wait_until(lambda: driver.execute_script("return document.querySelector('#help-page h1')?.textContent")
+                    == title, f"the topic {title!r} picked on a phone")
+    return problems
+
+
 # Widths of phones held upright, from the narrowest the page serves to just below the window's.
 PHONE_SIZES = [(360, 740), (390, 844), (525, 900)]
 
@@ -718,6 +1014,7 @@ def check_phone(site, replay):
         page.play_by_touch(driver, "menu", "Rules1", "")
         page.wait_until(lambda: driver.execute_script("return document.getElementById('help').open"), "the help")
         problems += [p for p in controls_on_screen(driver, "help open") if "only" not in p]
+        problems += check_help_by_finger(driver)
     return problems
 
 
@@ -840,6 +1137,7 @@ def main():
     ENGINE = args.engine
     steps = replay_steps(args.replay, args.script)
     seed = steps[0][0].split()[1]
+    web_source = pathlib.Path(args.page_source).resolve().parent
     problems = []
     with page.serve(args.site) as url, new_browser() as driver:
         print(f"{ENGINE} {driver.capabilities.get('browserVersion')}")
@@ -850,14 +1148,17 @@ def main():
         print(f"played {len(steps)} steps of {args.script}")
         problems += check_tab_order(driver, url, seed, args.layout)
         problems += check_keys_and_focus(driver, url, seed)
+        problems += check_mac_option_keys(driver, url, seed)
         problems += check_english_lists(driver, url, seed)
         problems += check_help(driver, pathlib.Path(args.help_dir))
         problems += check_message_place(driver, url)
+        problems += check_list_arrows(driver, url)
         problems += check_policy(driver)
         problems += [f"browser console: {e}" for e in engines.console_errors(driver) if "favicon" not in e]
         problems += check_missing_files(url)
     checks = [
-        lambda: check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir)),
+        lambda: check_installed_offline(args.site, args.replay, pathlib.Path(args.help_dir), web_source),
+        lambda: check_update_during_install(pathlib.Path(args.site), web_source),
         lambda: check_pseudo(args.site, args.pseudo_screenshot),
         lambda: check_page_lines(pathlib.Path(args.site), pathlib.Path(__file__).parents[2] / "po"),
         lambda: check_file_address(args.site, pathlib.Path(__file__).parents[2] / "po"),

@@ -351,6 +351,14 @@ def tap(driver, target_id):
     finger.perform()
 
 
+def picture(driver, element_id):
+    """The element's picture as PNG bytes. WebKitGTK's driver paints the upper part of a larger
+    element's picture black: there it is the whole viewport's picture, the element in it."""
+    if driver.engine == "webkit":
+        return driver.get_screenshot_as_png()
+    return driver.find_element(By.ID, element_id).screenshot_as_png
+
+
 def console_errors(driver):
     """The errors the page wrote to the console so far."""
     if driver.engine == "chromium":

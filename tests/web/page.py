@@ -8,6 +8,7 @@ import pathlib
 import threading
 import time
 import urllib.parse
+import zlib
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -300,7 +301,12 @@ copy.querySelectorAll('.menu, .slot.closed, #report').forEach((hidden) => {
 copy.querySelectorAll('select').forEach((list) =>
   lookAlike(list, 'list', live.querySelector('#' + list.id).selectedOptions[0]?.textContent ?? ''));
 copy.querySelectorAll('input').forEach((field) => lookAlike(field, 'field', live.querySelector('#' + field.id).value));
-copy.querySelectorAll('button').forEach((button) => lookAlike(button, '', ...button.childNodes));
+copy.querySelectorAll('button').forEach((button) => {
+  // A caption in a box of its own, which centres its line as a button does.
+  const caption = document.createElement('span');
+  caption.append(...button.childNodes);
+  lookAlike(button, '', ...(caption.hasChildNodes() ? [caption] : []));
+});
 const drawn = new Set(['id', 'class', 'disabled', 'data-field', 'data-boss', 'elementtiming']);
 for (const element of copy.querySelectorAll('*')) {
   if (element instanceof SVGElement) continue;
@@ -332,6 +338,57 @@ def with_opening_window(html, markup):
     start = html.index(OPENING_BEGIN) + len(OPENING_BEGIN)
     end = html.index(OPENING_END)
     return html[:start] + markup + "\n" + html[end:]
+
+
+def next_frames(driver):
+    """Waits until the browser has drawn what the page changed: two frames on."""
+    driver.execute_script("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+
+
+def png_pixels(data):
+    """A PNG's width, height and pixels as rows of (red, green, blue), for the 8-bit RGB and RGBA
+    pictures browsers take, not interlaced."""
+    chunks, at = {}, 8
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind = data[at + 4:at + 8]
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height = int.from_bytes(chunks[b"IHDR"][:4], "big"), int.from_bytes(chunks[b"IHDR"][4:8], "big")
+    depth, colour, interlace = chunks[b"IHDR"][8], chunks[b"IHDR"][9], chunks[b"IHDR"][12]
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError(f"a PNG of depth {depth}, colour type {colour}, interlace {interlace}")
+    step = 3 if colour == 2 else 4
+    raw, stride, rows, previous = zlib.decompress(chunks[b"IDAT"]), width * step, [], bytearray(width * step)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - step] if i >= step else 0
+            up, corner = previous[i], previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[i] = (line[i] + near[2]) & 255
+        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
+        previous = line
+    return width, height, rows
+
+
+def element_pixels(driver, element_id):
+    """The element's pixels as rows of (red, green, blue), at one pixel a CSS pixel."""
+    _, _, rows = png_pixels(engines.picture(driver, element_id))
+    if driver.engine != "webkit":
+        return rows
+    left, top, width, height = driver.execute_script(
+        "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+        "return [r.left, r.top, r.width, r.height].map(Math.round)", element_id)
+    return [row[left:left + width] for row in rows[top:top + height]]
 
 
 def tap(driver, target):
