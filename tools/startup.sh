@@ -6,18 +6,22 @@
 # Each runs to its first painted frame under Xvfb: instructions counted by callgrind, peak RSS
 # (least of three runs) and wall time from exec to the painted frame (median of eleven runs,
 # the programs taking turns, so that load from elsewhere falls on each alike).
+# Then a round through the real window by keys (Alt+T, 1, Return; ROUNDS of them, 20 unless set),
+# less a run of none, beside a roll of Debian's Kiriki counted the same way, with the paint
+# passes and the controls' paint calls per round; reported only.
 # Then the idle check: the program as shipped, left alone with its window open, must use no CPU
 # and wake up not once in ten seconds.
-# Each ratio is printed beside its goal. Exits non-zero only when the instruction ratio to the
-# one-label window passes its gate, a guard against regressions set just above what the program
-# reaches today, or the program is not idle: callgrind's counts do not depend on the machine's
-# load, the memory and wall time ratios are reported only.
+# Each ratio is printed beside its goal, which is one to the window of the same texts. Exits
+# non-zero only when the instruction ratio to that window passes its gate, a guard against
+# regressions set just above what the program reaches today, or the program is not idle:
+# callgrind's counts do not depend on the machine's load; the memory, wall time and round
+# figures are reported only.
 # With --idle-only, only the idle check runs.
 set -euo pipefail
 idle_only=false
 [[ "${1:-}" == --idle-only ]] && idle_only=true
 cd "$(dirname "$0")/.."
-bash tools/deps.sh window benchmarks xvfb xauth valgrind time
+bash tools/deps.sh window benchmarks xvfb xauth valgrind time xdotool python3 kiriki dbus-daemon
 
 build=build/startup
 cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \
@@ -25,7 +29,7 @@ cmake -S . -B "$build" -G Ninja -DPILVO_WARNINGS_AS_ERRORS=ON \
     -DPILVO_BUILD_BENCHMARKS=ON >/dev/null
 targets=(pilvo-dice)
 $idle_only || targets+=(pilvo-dice-first-frame one-label-window-first-frame texts-window-first-frame
-                        bare-window-first-frame)
+                        bare-window-first-frame pilvo-dice-rounds)
 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 
 tmp=$(mktemp -d)
@@ -69,17 +73,17 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)
 verdict=0
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.2f", a / b; else print "-" }'; }
 above() { awk -v r="$1" -v t="$2" 'BEGIN { exit !(r > t) }'; }
-report() {  # what, game, one label, same texts, bare, unit, goal ratio to one label, gate (none: report only)
+report() {  # what, game, one label, same texts, bare, unit, goal ratio to same texts, gate (none: report only)
   local to_label to_texts to_bare note="" gate="${8:-}"
   to_label=$(ratio "$2" "$3")
   to_texts=$(ratio "$2" "$4")
   to_bare=$(ratio "$2" "$5")
-  if [[ "$to_label" == - ]]; then
+  if [[ "$to_texts" == - ]]; then
     note="  NO MEASUREMENT"
     [[ -z "$gate" ]] || verdict=1
   else
-    above "$to_label" "$7" && note="  above the goal"
-    if [[ -n "$gate" ]] && above "$to_label" "$gate"; then
+    above "$to_texts" "$7" && note="  above the goal"
+    if [[ -n "$gate" ]] && above "$to_texts" "$gate"; then
       note="  ABOVE THE GATE"
       verdict=1
     fi
@@ -102,14 +106,26 @@ startup_ratios() {
   printf '%-24s %12s %12s %12s %12s %-3s %7s %7s %7s\n' "" game "one label" "same texts" bare "" \
     "/label" "/texts" "/bare"
   report "instructions" "$(instructions "$game")" "$(instructions "$label")" "$(instructions "$texts")" \
-    "$(instructions "$bare")" "" 1.10 1.32
+    "$(instructions "$bare")" "" 1.05 1.14
   report "peak RSS (least of 3)" "$(peak_rss "$game")" "$(peak_rss "$label")" "$(peak_rss "$texts")" \
-    "$(peak_rss "$bare")" KB 1.10
+    "$(peak_rss "$bare")" KB 1.05
   report "wall time (median of 11)" "$(median <<<"${times[game]// /$'\n'}")" \
     "$(median <<<"${times[label]// /$'\n'}")" "$(median <<<"${times[texts]// /$'\n'}")" \
     "$(median <<<"${times[bare]// /$'\n'}")" us 1.20
 }
 $idle_only || startup_ratios
+
+# Instructions per round, and the paint calls, as tools/round_cost.py counts them.
+round_ratios() {
+  local game kiriki rounds=${ROUNDS:-20}
+  game=$(python3 tools/round_cost.py pilvo "$build/ui/pilvo-dice-rounds" "$rounds") || game=""
+  kiriki=$(python3 tools/round_cost.py kiriki /usr/games/kiriki 2) || kiriki=""
+  echo "A round through the window by keys ($rounds rounds), against a roll of Kiriki (2 rolls):"
+  printf '%-24s %12s %12s %7s  goal 0.5x\n' "instructions per round" "${game%% *}" "${kiriki%% *}" \
+    "$(ratio "${game%% *}" "${kiriki%% *}")x"
+  echo "paints per round: game ${game#* }; Kiriki ${kiriki#* }"
+}
+$idle_only || round_ratios
 
 # Idle: CPU time in ticks and wake-ups (context switches of every thread) over ten seconds.
 usage() {

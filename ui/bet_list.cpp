@@ -102,18 +102,15 @@ QString BetList::shortened(const QString& entry) const {
 
 // A list looks as its style option says: its state, the text it shows and its font.
 void BetList::paintEvent(QPaintEvent* event) {
-    if (look_.keeping()) {
-        QComboBox::paintEvent(event);
-        return;
-    }
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    look_.paint(*this, QStringLiteral("%1:%2:%3:%4:")
-                           .arg(static_cast<int>(option.state))
-                           .arg(static_cast<int>(option.activeSubControls))
-                           .arg(static_cast<int>(option.subControls))
-                           .arg(font().key()) +
-                           option.currentText);
+    const QString look = QStringLiteral("%1:%2:%3:%4:")
+                             .arg(static_cast<int>(option.state))
+                             .arg(static_cast<int>(option.activeSubControls))
+                             .arg(static_cast<int>(option.subControls))
+                             .arg(font().key()) +
+                         option.currentText;
+    if (!look_.show(*this, look)) QComboBox::paintEvent(event);
 }
 
 void BetList::initStyleOption(QStyleOptionComboBox* option) const {

@@ -4,9 +4,25 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QWidget>
 
-void KeptLook::paint(QWidget& widget, const QString& look) {
+namespace {
+
+// The looks seen once, of every kept control. A list's text changes with the rates, so looks
+// that never come back pile up: the record starts again when it grows past what a game shows.
+bool seenBefore(const QString& key) {
+    static QSet<QString> seen;
+    if (seen.contains(key)) return true;
+    if (seen.size() >= 256) seen.clear();
+    seen.insert(key);
+    return false;
+}
+
+}  // namespace
+
+bool KeptLook::show(QWidget& widget, const QString& look) {
+    if (keeping_) return false;
     QWidget* behind = widget.parentWidget();
     const QColor background = behind ? behind->palette().color(behind->backgroundRole()) : Qt::transparent;
     const qreal ratio = widget.devicePixelRatioF();
@@ -21,6 +37,7 @@ void KeptLook::paint(QWidget& widget, const QString& look) {
                         look;
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
+        if (!seenBefore(key)) return false;
         picture = QPixmap((QSizeF(widget.size()) * ratio).toSize());
         picture.setDevicePixelRatio(ratio);
         picture.fill(background);
@@ -32,4 +49,5 @@ void KeptLook::paint(QWidget& widget, const QString& look) {
     }
     QPainter painter(&widget);
     painter.drawPixmap(0, 0, picture);
+    return true;
 }

@@ -1,7 +1,8 @@
 // A control's look kept as a picture. The lists, the amounts and the button go back and forth
 // between a few looks (enabled and not, the button's two captions): the first time a control
-// looks a way it is painted as its class paints it, onto the colour of the window behind it, and
-// from then on that way is shown from the picture, with no text shaped or frame drawn again.
+// looks a way it is painted as its class paints it; the second time that look is painted onto the
+// colour of the window behind it and kept, and from then on shown from the picture, with no text
+// shaped or frame drawn again. A look shown only once, as at start-up, costs no picture.
 #pragma once
 
 #include <QString>
@@ -11,11 +12,10 @@ class QWidget;
 class KeptLook {
 public:
     // Shows the widget's look, which `look` names whole (its state, its text and anything else it
-    // shows): the picture kept for it, or else the widget rendered, its paint event painting as
-    // its class does while keeping() is true, and kept for the next time.
-    void paint(QWidget& widget, const QString& look);
-    // Whether the widget is being painted for its picture.
-    bool keeping() const { return keeping_; }
+    // shows), from its picture, making the picture when the look comes back. Returns false when
+    // the caller is to paint the look as its class does: the first time it is seen, and while its
+    // picture is being rendered.
+    bool show(QWidget& widget, const QString& look);
 
 private:
     bool keeping_ = false;

@@ -151,10 +151,8 @@ void SpinFieldWidget::tellFocus() {
 
 // The edit box's white runs under the buttons, inside one thin border around the whole field.
 void SpinFieldWidget::paintEvent(QPaintEvent*) {
-    if (!look_.keeping()) {
-        look_.paint(*this, QStringLiteral("%1%2:").arg(isEnabled() ? 1 : 0).arg(isActiveWindow() ? 1 : 0) + buttons_.look());
+    if (look_.show(*this, QStringLiteral("%1%2:").arg(isEnabled() ? 1 : 0).arg(isActiveWindow() ? 1 : 0) + buttons_.look()))
         return;
-    }
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(isEnabled() ? QPalette::Dark : QPalette::Mid));
