@@ -1,5 +1,6 @@
 #include "bet_list.h"
 
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -110,7 +111,15 @@ void BetList::paintEvent(QPaintEvent* event) {
                              .arg(static_cast<int>(option.subControls))
                              .arg(font().key()) +
                          option.currentText;
-    if (!look_.show(*this, look)) QComboBox::paintEvent(event);
+    const auto paint = [this](QPainter& painter) {
+        // As the list paints itself: its frame and arrow, then its text.
+        QStyleOptionComboBox kept;
+        initStyleOption(&kept);
+        painter.setPen(palette().color(QPalette::Text));
+        style()->drawComplexControl(QStyle::CC_ComboBox, &kept, &painter, this);
+        style()->drawControl(QStyle::CE_ComboBoxLabel, &kept, &painter, this);
+    };
+    if (!look_.show(*this, look, paint)) QComboBox::paintEvent(event);
 }
 
 void BetList::initStyleOption(QStyleOptionComboBox* option) const {

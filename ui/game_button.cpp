@@ -1,5 +1,7 @@
 #include "game_button.h"
 
+#include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 
 // A button looks as its style option says: its state, features, caption and font.
@@ -11,5 +13,8 @@ void GameButton::paintEvent(QPaintEvent* event) {
                              .arg(static_cast<int>(option.features))
                              .arg(font().key()) +
                          option.text;
-    if (!look_.show(*this, look)) QPushButton::paintEvent(event);
+    const auto paint = [this, &option](QPainter& painter) {
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    };
+    if (!look_.show(*this, look, paint)) QPushButton::paintEvent(event);
 }

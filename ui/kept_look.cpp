@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QScopedValueRollback>
 #include <QSet>
 #include <QWidget>
 
@@ -19,10 +18,26 @@ bool seenBefore(const QString& key) {
     return false;
 }
 
+// The picture painted as the widget itself would be: a painter on a widget starts with its
+// font, its foreground as the pen, its background and its direction.
+QPixmap paintPicture(const QWidget& widget, const QColor& background, qreal ratio,
+                     const std::function<void(QPainter&)>& paint) {
+    QPixmap picture((QSizeF(widget.size()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(background);
+    QPainter painter(&picture);
+    const QPalette& palette = widget.palette();
+    painter.setFont(widget.font());
+    painter.setPen(QPen(palette.brush(widget.foregroundRole()), 1));
+    painter.setBackground(palette.brush(widget.backgroundRole()));
+    painter.setLayoutDirection(widget.layoutDirection());
+    paint(painter);
+    return picture;
+}
+
 }  // namespace
 
-bool KeptLook::show(QWidget& widget, const QString& look) {
-    if (keeping_) return false;
+bool KeptLook::show(QWidget& widget, const QString& look, const std::function<void(QPainter&)>& paint) {
     QWidget* behind = widget.parentWidget();
     const QColor background = behind ? behind->palette().color(behind->backgroundRole()) : Qt::transparent;
     const qreal ratio = widget.devicePixelRatioF();
@@ -38,13 +53,7 @@ bool KeptLook::show(QWidget& widget, const QString& look) {
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         if (!seenBefore(key)) return false;
-        picture = QPixmap((QSizeF(widget.size()) * ratio).toSize());
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(background);
-        {
-            const QScopedValueRollback busy(keeping_, true);
-            widget.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
-        }
+        picture = paintPicture(widget, background, ratio, paint);
         QPixmapCache::insert(key, picture);
     }
     QPainter painter(&widget);

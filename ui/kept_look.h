@@ -1,22 +1,21 @@
 // A control's look kept as a picture. The lists, the amounts and the button go back and forth
 // between a few looks (enabled and not, the button's two captions): the first time a control
-// looks a way it is painted as its class paints it; the second time that look is painted onto the
-// colour of the window behind it and kept, and from then on shown from the picture, with no text
-// shaped or frame drawn again. A look shown only once, as at start-up, costs no picture.
+// looks a way it is painted as its class paints it; the second time that look is painted into a
+// picture on the colour of the window behind it and kept, and from then on shown from the
+// picture, with no text shaped or frame drawn again. A look shown only once, as at start-up,
+// costs no picture.
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class QPainter;
 class QWidget;
 
 class KeptLook {
 public:
     // Shows the widget's look, which `look` names whole (its state, its text and anything else it
-    // shows), from its picture, making the picture when the look comes back. Returns false when
-    // the caller is to paint the look as its class does: the first time it is seen, and while its
-    // picture is being rendered.
-    bool show(QWidget& widget, const QString& look);
-
-private:
-    bool keeping_ = false;
+    // shows), from its picture, made with `paint` when the look comes back. Returns false the
+    // first time the look is seen: the caller then paints it as its class does.
+    bool show(QWidget& widget, const QString& look, const std::function<void(QPainter&)>& paint);
 };

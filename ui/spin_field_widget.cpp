@@ -151,13 +151,16 @@ void SpinFieldWidget::tellFocus() {
 
 // The edit box's white runs under the buttons, inside one thin border around the whole field.
 void SpinFieldWidget::paintEvent(QPaintEvent*) {
-    if (look_.show(*this, QStringLiteral("%1%2:").arg(isEnabled() ? 1 : 0).arg(isActiveWindow() ? 1 : 0) + buttons_.look()))
+    const auto paint = [this](QPainter& painter) {
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Dark : QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        buttons_.paint(painter);
+    };
+    if (look_.show(*this, QStringLiteral("%1%2:").arg(isEnabled() ? 1 : 0).arg(isActiveWindow() ? 1 : 0) + buttons_.look(), paint))
         return;
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Dark : QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    buttons_.paint(painter);
+    paint(painter);
 }
 
 void SpinFieldWidget::resizeEvent(QResizeEvent* event) {

@@ -1,0 +1,44 @@
+// The lists, the amounts and the button keep a look they show again as a picture: the picture
+// must be the control exactly as its class paints it, on the window's colour behind it.
+#include <QtTest>
+
+#include "bet_list.h"
+#include "game_button.h"
+#include "spin_field_widget.h"
+#include "window_layout.h"
+
+class KeptLookTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aLookShownAgainIsTheSame();
+};
+
+// A green window, as the game's, holding one of each kept control, one of the lists disabled.
+// It is never shown, so that nothing but the grabs below paints it.
+void KeptLookTest::aLookShownAgainIsTheSame() {
+    QWidget window;
+    window.setFont(window_layout::windowFont());
+    QPalette green = window.palette();
+    green.setColor(QPalette::Window, QColor(0, 128, 0));
+    window.setPalette(green);
+    window.setAutoFillBackground(true);
+    window.resize(400, 120);
+    for (bool enabled : {true, false}) {
+        auto* list = new BetList(&window);
+        list->setEntries({"Even               100%", "Odd                100%"});
+        list->setGeometry(10, enabled ? 10 : 40, 145, 21);
+        list->setEnabled(enabled);
+    }
+    (new GameButton(QStringLiteral("&Throw Dice"), &window))->setGeometry(170, 10, 100, 30);
+    (new SpinFieldWidget([](const pilvo::PlayerInput&) {}, &window))->setGeometry(170, 60, 80, 21);
+
+    // Painted as each class paints itself, then each look seen again and kept, then from the pictures.
+    const QImage painted = window.grab().toImage();
+    const QImage kept = window.grab().toImage();
+    const QImage fromPictures = window.grab().toImage();
+    QCOMPARE(kept, painted);
+    QCOMPARE(fromPictures, painted);
+}
+
+QTEST_MAIN(KeptLookTest)
+#include "kept_look_test.moc"
