@@ -121,7 +121,7 @@ def paint_calls(callgrind_file):
                     target = names.get(match.group(1), "")
             elif line.startswith("calls=") and target:
                 for what, function in PAINTS.items():
-                    if function in target:
+                    if function in target and "{lambda" not in target:  # not a lambda within it
                         counts[what] += int(line.split()[0].split("=")[1])
     return counts
 
