@@ -6,7 +6,7 @@
 # Each runs to its first painted frame under Xvfb: instructions counted by callgrind, peak RSS
 # (least of three runs) and wall time from exec to the painted frame (median of eleven runs,
 # the programs taking turns, so that load from elsewhere falls on each alike).
-# Then a round through the real window by keys (Alt+T, 1, Return; ROUNDS of them, 20 unless set),
+# Then a round through the real window by keys (Alt+T, 1, Return; ROUNDS of them, 50 unless set),
 # less a run of none, beside a roll of Debian's Kiriki counted the same way, with the paint
 # passes and the controls' paint calls per round; reported only.
 # Then the idle check: the program as shipped, left alone with its window open, must use no CPU
@@ -117,7 +117,7 @@ $idle_only || startup_ratios
 
 # Instructions per round, and the paint calls, as tools/round_cost.py counts them.
 round_ratios() {
-  local game kiriki rounds=${ROUNDS:-20}
+  local game kiriki rounds=${ROUNDS:-50}
   game=$(python3 tools/round_cost.py pilvo "$build/ui/pilvo-dice-rounds" "$rounds") || game=""
   kiriki=$(python3 tools/round_cost.py kiriki /usr/games/kiriki 2) || kiriki=""
   echo "A round through the window by keys ($rounds rounds), against a roll of Kiriki (2 rolls):"

@@ -105,11 +105,10 @@ QString BetList::shortened(const QString& entry) const {
 void BetList::paintEvent(QPaintEvent* event) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QString look = QStringLiteral("%1:%2:%3:%4:")
+    const QString look = QStringLiteral("%1:%2:%3:")
                              .arg(static_cast<int>(option.state))
                              .arg(static_cast<int>(option.activeSubControls))
-                             .arg(static_cast<int>(option.subControls))
-                             .arg(font().key()) +
+                             .arg(static_cast<int>(option.subControls)) +
                          option.currentText;
     const auto paint = [this](QPainter& painter) {
         // As the list paints itself: its frame and arrow, then its text.

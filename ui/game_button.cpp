@@ -8,10 +8,9 @@
 void GameButton::paintEvent(QPaintEvent* event) {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString look = QStringLiteral("%1:%2:%3:")
+    const QString look = QStringLiteral("%1:%2:")
                              .arg(static_cast<int>(option.state))
-                             .arg(static_cast<int>(option.features))
-                             .arg(font().key()) +
+                             .arg(static_cast<int>(option.features)) +
                          option.text;
     const auto paint = [this, &option](QPainter& painter) {
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);

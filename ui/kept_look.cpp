@@ -39,21 +39,24 @@ QPixmap paintPicture(const QWidget& widget, const QColor& background, qreal rati
 
 bool KeptLook::show(QWidget& widget, const QString& look, const std::function<void(QPainter&)>& paint) {
     QWidget* behind = widget.parentWidget();
-    const QColor background = behind ? behind->palette().color(behind->backgroundRole()) : Qt::transparent;
-    const qreal ratio = widget.devicePixelRatioF();
-    // The same look at another size, scale, behind colour or palette is another picture.
-    const QString key = QStringLiteral("pilvo-look:%1:%2x%3@%4:%5:%6:")
-                            .arg(widget.metaObject()->className())
-                            .arg(widget.width())
-                            .arg(widget.height())
-                            .arg(ratio)
-                            .arg(background.rgba(), 0, 16)
-                            .arg(widget.palette().cacheKey()) +
-                        look;
+    const Setting setting{widget.size(), widget.devicePixelRatioF(), widget.font(), widget.palette().cacheKey(),
+                          behind ? behind->palette().color(behind->backgroundRole()) : QColor(Qt::transparent)};
+    if (keyStart_.isEmpty() || !(setting == setting_)) {
+        setting_ = setting;
+        keyStart_ = QStringLiteral("pilvo-look:%1:%2x%3@%4:%5:%6:%7:")
+                        .arg(widget.metaObject()->className())
+                        .arg(setting.size.width())
+                        .arg(setting.size.height())
+                        .arg(setting.ratio)
+                        .arg(setting.background.rgba(), 0, 16)
+                        .arg(setting.palette)
+                        .arg(setting.font.key());
+    }
+    const QString key = keyStart_ + look;
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         if (!seenBefore(key)) return false;
-        picture = paintPicture(widget, background, ratio, paint);
+        picture = paintPicture(widget, setting.background, setting.ratio, paint);
         QPixmapCache::insert(key, picture);
     }
     QPainter painter(&widget);

@@ -6,6 +6,9 @@
 // costs no picture.
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -18,4 +21,18 @@ public:
     // shows), from its picture, made with `paint` when the look comes back. Returns false the
     // first time the look is seen: the caller then paints it as its class does.
     bool show(QWidget& widget, const QString& look, const std::function<void(QPainter&)>& paint);
+
+private:
+    // What a picture depends on besides its look: the widget's class, size, scale, font and
+    // palette, and the colour behind it. Written into a key's start again only when one changes.
+    struct Setting {
+        QSize size;
+        qreal ratio = 0;
+        QFont font;
+        qint64 palette = 0;
+        QColor background;
+        bool operator==(const Setting&) const = default;
+    };
+    Setting setting_;
+    QString keyStart_;
 };

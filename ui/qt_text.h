@@ -22,6 +22,8 @@ public:
         const int width = as_ == As::Line
                               ? metrics_.horizontalAdvance(shown)
                               : metrics_.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::TextExpandTabs, shown).width();
+        // The money's texts change every round: the record starts again before it grows for long.
+        if (widths_.size() >= 256) widths_.clear();
         widths_.insert(shown, width);
         return width;
     }
