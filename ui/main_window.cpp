@@ -123,6 +123,7 @@ MainWindow::~MainWindow() {
 // Each control of the game's table at its place, named and with its hint.
 void MainWindow::buildControls(QWidget* client) {
     labels_.resize(pilvo::kLabels.size());
+    captions_.resize(pilvo::kLabels.size());
     fields_.resize(pilvo::kSpinFields.size());
     const auto send = [this](const pilvo::PlayerInput& move) { play(move); };
     for (const pilvo::Control& c : pilvo::kControls) {
@@ -311,7 +312,7 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::drawLabels(const pilvo::SheetView& view) {
     bool relabelled = false;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        relabelled |= labels_[i]->property("caption").toString() != qs(view.labels[i].caption);
+        relabelled |= captions_[i] != view.labels[i].caption;
         labels_[i]->setEnabled(view.labels[i].enabled);
         labels_[i]->setVisible(view.labels[i].visible);
     }
@@ -319,7 +320,7 @@ void MainWindow::drawLabels(const pilvo::SheetView& view) {
     const auto fits = pilvo::fitLabels(view.labels, labelWidths_, QFontMetrics(window_layout::labelFont()).height());
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         QLabel* label = labels_[i];
-        label->setProperty("caption", qs(view.labels[i].caption));
+        captions_[i] = view.labels[i].caption;
         label->setText(qs(fits[i].text));
         label->setGeometry(fits[i].left, fits[i].top, fits[i].width, fits[i].height);
     }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,8 @@ private:
     bool tooltips_ = true;
     std::function<QIcon()> iconAfterFirstFrame_;
     std::vector<QLabel*> labels_;
+    // The captions the labels were last fitted to, unbroken.
+    std::vector<std::string> captions_;
     std::array<DieWidget*, 3> dice_{};
     std::array<BetList*, 3> lists_{};
     std::vector<SpinFieldWidget*> fields_;
