@@ -75,8 +75,8 @@ void Tsheet::enterField(FieldOf field, bool byKeyboard) {
 
 void Tsheet::leaveField(FieldOf field) { (entry().*field).focusOut(playerLimit(field)); }
 
-void Tsheet::editField(FieldOf field, std::string text, std::size_t anchor, std::size_t caret) {
-    (entry().*field).edit(std::move(text), anchor, caret);
+void Tsheet::editField(FieldOf field, std::string_view text, std::size_t anchor, std::size_t caret) {
+    (entry().*field).edit(text, anchor, caret);
 }
 
 void Tsheet::selectField(FieldOf field, std::size_t anchor, std::size_t caret) { (entry().*field).select(anchor, caret); }

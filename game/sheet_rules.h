@@ -69,7 +69,7 @@ public:
     // leave.
     void enterField(FieldOf field, bool byKeyboard = false);
     void leaveField(FieldOf field);
-    void editField(FieldOf field, std::string text, std::size_t anchor = std::string::npos,
+    void editField(FieldOf field, std::string_view text, std::size_t anchor = std::string::npos,
                    std::size_t caret = std::string::npos);
     void selectField(FieldOf field, std::size_t anchor, std::size_t caret);
     void stepField(FieldOf field, bool up);
