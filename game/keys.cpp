@@ -89,7 +89,9 @@ std::string accessLetter(std::string_view caption) {
 
 KeyAction keyAction(const SheetView& view, const Key& k, bool messageOpen) {
     if (messageOpen) {
-        const bool closes = plain(k) && (k.name == "Enter" || k.name == "Space" || k.name == "Escape");
+        // A key held down since before the message opened, as Enter on the round's button, repeats:
+        // the message closes only on a press of its own.
+        const bool closes = plain(k) && !k.repeat && (k.name == "Enter" || k.name == "Space" || k.name == "Escape");
         return {closes ? KeyDoes::CloseMessage : KeyDoes::Nothing};
     }
     if (k.name == "Tab" && !k.alt && !k.ctrl && !k.meta) return {k.shift ? KeyDoes::FocusPrevious : KeyDoes::FocusNext};

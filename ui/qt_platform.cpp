@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -46,6 +47,8 @@ public:
         QPushButton* ok = addButton(window_layout::qs(pilvo::trc("message", "OK")), QMessageBox::AcceptRole);
         setDefaultButton(ok);
         setEscapeButton(ok);
+        ok->installEventFilter(this);
+        installEventFilter(this);
         setWindowModality(Qt::ApplicationModal);
         QObject::connect(this, &QDialog::finished, this, [this] {
             // With no window manager nothing hands the keyboard back to the window the box came from.
@@ -65,6 +68,18 @@ protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         fitToScreen();
+    }
+
+    // A key held down since before the box opened, as Enter on the round's button, repeats: the
+    // box closes only on a press of its own.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool closing = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                 key->key() == Qt::Key_Escape || key->key() == Qt::Key_Space;
+            if (closing && key->isAutoRepeat()) return true;
+        }
+        return QMessageBox::eventFilter(watched, event);
     }
 
 private:

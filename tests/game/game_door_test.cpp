@@ -458,6 +458,8 @@ TEST(KeyTableWithAMessage, OnlyTheMessagesKeysCount) {
     EXPECT_EQ(keyAction(view, named("Space"), true).does, KeyDoes::CloseMessage);
     EXPECT_EQ(keyAction(view, named("Tab"), true).does, KeyDoes::Nothing);
     EXPECT_EQ(keyAction(view, alt("g"), true).does, KeyDoes::Nothing);
+    for (const char* held_key : {"Enter", "Space", "Escape"})
+        EXPECT_EQ(keyAction(view, held(held_key), true).does, KeyDoes::Nothing) << held_key << " held";
 }
 
 TEST(AccessLetters, AreTheLettersTheCaptionsMark) {

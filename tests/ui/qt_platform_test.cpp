@@ -129,6 +129,24 @@ private slots:
         QVERIFY2(closed, "the key did not close the box");
     }
 
+    // Enter held on the round's button repeats as the box opens: the repeats leave it open.
+    void aHeldKeyLeavesTheBoxOpen_data() { enterAndEscapeCloseTheBox_data(); }
+    void aHeldKeyLeavesTheBoxOpen() {
+        QFETCH(int, key);
+        QtPlatform platform(1);
+        bool closed = false;
+        platform.showMessage(QStringLiteral("Boss 6 will rethrow the other two dices."), [&closed] { closed = true; });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box && QTest::qWaitForWindowExposed(box));
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(target, &repeated);
+        QTest::qWait(50);
+        QVERIFY2(!closed && box->isVisible(), "a repeated key closed the box");
+        QTest::keyClick(target, Qt::Key(key));
+        QVERIFY2(QTest::qWaitFor([&closed] { return closed; }, 3000), "a press of its own did not close the box");
+    }
+
     // The screen here is 1600 pixels wide: half of it is wider than QMessageBox's own limit.
     void textWrapsAtHalfTheScreenWidth_data() {
         QTest::addColumn<int>("width");
