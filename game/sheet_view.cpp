@@ -152,7 +152,10 @@ struct ViewMaker::Update {
             changed |= put(die.colour, round.blueDie == static_cast<int>(n + 1) ? kBlue : kGreen);
             changed |= put(die.enabled, round.diceEnabled);
             if (full) changed |= put(die.name, tr(kDieControls[n]->hint));
-            if (changed || full) changed |= put(die.description, maker.faceTexts_[dieText(die.face, die.isBoss())]);
+            // The texts are made anew only in full, so the same one is still shown.
+            const std::size_t text = dieText(die.face, die.isBoss());
+            const bool otherText = std::exchange(maker.faceShown_[n], text) != text;
+            if (full || otherText) changed |= put(die.description, maker.faceTexts_[text]);
             mark(changed, kDieIds[n]);
         }
     }
@@ -167,11 +170,14 @@ struct ViewMaker::Update {
             bool shown = put(list.selected, s.entry.picked[c]);
             if (full) changed |= put(list.name, captionOf(view, control.labelledBy));
             const bool opened = s.phase == Phase::Opened;
-            if (full || s.rates[c] != was.rates[c] || opened != (was.phase == Phase::Opened)) {
+            const bool allAnew = full || opened != (was.phase == Phase::Opened);
+            if (allAnew || s.rates[c] != was.rates[c]) {
                 const std::size_t entries = opened ? 0 : kKinds;
                 shown |= list.items.size() != entries;
                 list.items.resize(entries);
+                // An entry is its kind's name and rate, so only one whose rate moved is new.
                 for (std::size_t k = 0; k < entries; ++k) {
+                    if (!allAnew && s.rates[c][k] == was.rates[c][k]) continue;
                     writeBetEntry(maker.scratch_, c, k, s.rates[c][k]);
                     shown |= put(list.items[k], maker.scratch_);
                 }
