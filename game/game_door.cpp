@@ -190,14 +190,14 @@ void GameDoor::dropMessages() {
 }
 
 // The last step stays as it is, the message's, and the game goes on in a copy of it after it. When
-// the steps reach the end of their room they move back to its start, which is rare enough that
-// the room stays small.
+// the steps reach the end of their room they move back to its start, seldom enough that the room
+// stays small.
 void GameDoor::holdMessage(std::string_view message) {
     constexpr std::size_t kRoom = 8;
     if (firstStep_ + stepCount_ == steps_.size()) {
-        if (firstStep_ > 0 && steps_.size() >= kRoom) {
+        if (steps_.size() >= kRoom && firstStep_ >= stepCount_) {
             const auto first = steps_.begin() + static_cast<std::ptrdiff_t>(firstStep_);
-            std::rotate(steps_.begin(), first, first + static_cast<std::ptrdiff_t>(stepCount_));
+            std::swap_ranges(first, first + static_cast<std::ptrdiff_t>(stepCount_), steps_.begin());
             firstStep_ = 0;
         } else {
             steps_.emplace_back();

@@ -68,6 +68,8 @@ public:
     void set(std::string_view text, std::string_view name, Values others);
     // The text with the value in the placeholder's place, written over out.
     void writeTo(std::string& out, std::string_view value) const;
+    // Whether the value shows: when it does, another value is another text.
+    bool placed() const { return placed_; }
 
 private:
     std::string before_, after_;

@@ -102,16 +102,28 @@ struct ViewMaker::Update {
             return;
         }
         for (std::size_t i = 0; i < kBare.size(); ++i) {
+            if (!full && s.shown && was.shown) {
+                moneyMoved(i, amountsOf(*s.shown)[i], amountsOf(*was.shown)[i]);
+                continue;
+            }
             std::string& text = maker.scratch_;
             if (!s.shown) {
                 text.assign(tr(kBare[i]));
             } else {
-                const MoneyLabels& m = *s.shown;
-                const std::array<Money, 4> values{m.round, m.bank, m.previousRound, m.currentRound};
-                maker.moneyTexts_[i].writeTo(text, Decimal(values[i]));
+                maker.moneyTexts_[i].writeTo(text, Decimal(amountsOf(*s.shown)[i]));
             }
             mark(put(view.labels[i].caption, text), kLabelIds[i]);
         }
+    }
+
+    static std::array<Money, 4> amountsOf(const MoneyLabels& m) { return {m.round, m.bank, m.previousRound, m.currentRound}; }
+
+    // A money label's text is the same but for its amount.
+    void moneyMoved(std::size_t i, Money now, Money before) {
+        const OneValueText& text = maker.moneyTexts_[i];
+        if (now == before || !text.placed()) return;
+        text.writeTo(view.labels[i].caption, Decimal(now));
+        changes.mark(kLabelIds[i]);
     }
 
     // An expected value's caption shows with its field, and is enabled as its list left it.
@@ -236,11 +248,12 @@ struct ViewMaker::Update {
                 // least and the most the player may set it to.
                 described.set(tr("{hint}, from {lower} to {upper}."), "upper",
                               {{"hint", tr(control.hint)}, {"lower", Decimal(spin.lower())}});
-                maker.describedUpper_[i] = highest + 1;  // told anew
-            }
-            if (put(maker.describedUpper_[i], highest)) {
+                maker.describedUpper_[i] = highest;
                 described.writeTo(maker.scratch_, Decimal(highest));
                 changed |= put(field.description, maker.scratch_);
+            } else if (put(maker.describedUpper_[i], highest) && described.placed()) {
+                described.writeTo(field.description, Decimal(highest));
+                changed = true;
             }
             mark(changed, kFieldIds[i]);
         }
