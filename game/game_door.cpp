@@ -97,14 +97,14 @@ int GameDoor::Recorder::Random(int n) {
 }
 
 void GameDoor::Recorder::ShowMessage(const std::string& text) {
-    if (door_.stepCount_ == 1) door_.before_ = door_.lastTold_;
+    if (door_.stepCount_ == 1) door_.before_ = *door_.lastTold_;
     door_.makeStep(door_.sheet_.state(), text);
 }
 
 GameDoor::GameDoor(Services& services) : recorder_(*this, services), sheet_(recorder_) { showOnly(); }
 
 void GameDoor::showOnly() {
-    lastTold_ = sheet_.state();
+    startMove();
     dropMessages();
     finishSteps();
     Step& shown = lastStep();
@@ -157,7 +157,7 @@ Outcome GameDoor::run(const PlayerInput& move) {
     heldField_ = kNoControl;
     help_ = quits_ = false;
     dropMessages();
-    lastTold_ = sheet_.state();
+    startMove();
     Outcome outcome;
     if (move.kind == Kind::Key) {
         if (!runKey(move.key, outcome)) return outcome;
@@ -170,7 +170,7 @@ Outcome GameDoor::run(const PlayerInput& move) {
     // The window's first show and a new game from the menu start on the first list.
     if (move.kind == Kind::Show || (move.kind == Kind::Menu && startsGame(move.name))) sheet_.focusControl(kTabOrder[0]);
     sheet_.settleFocus();
-    noteHeldField(lastTold_);
+    noteHeldField(*lastTold_);
     finishSteps();
     outcome.steps = steps();
     outcome.help = help_;
@@ -303,13 +303,20 @@ void GameDoor::makeStep(const GameState& state, std::string_view message) {
         shown = &settledFocus_;
     }
     Step& step = lastStep();
-    step.changed = maker_.update(step.view, *shown);
     const bool asked = message.empty() && playing_.kind == Kind::Menu && startsGame(playing_.name);
-    writeReport(step.view.report, lastTold_, *shown, asked);
+    // Before the view's update, which keeps the state shown in place of the one told last.
+    writeReport(step.view.report, *lastTold_, *shown, asked);
+    const int focusBefore = lastTold_->focus;
+    step.changed = maker_.update(step.view, *shown);
     // The rethrow's message tells the new faces itself.
-    tell(step.view, *shown, message.empty() || shown->phase != Phase::Settling);
-    lastTold_ = *shown;
+    tell(step.view, *shown, focusBefore, message.empty() || shown->phase != Phase::Settling);
+    lastTold_ = &maker_.madeOf();
     if (!message.empty()) holdMessage(message);
+}
+
+void GameDoor::startMove() {
+    moveStart_ = sheet_.state();
+    lastTold_ = &moveStart_;
 }
 
 // The round since the step before, when it is told; the entry a list was set to; and the button's
@@ -317,8 +324,7 @@ void GameDoor::makeStep(const GameState& state, std::string_view message) {
 // would not speak the button the focus lands on to its end when a text of the game's follows at
 // once. A button the player moved to, or one that keeps the focus with a new caption, is left to
 // the screen reader.
-void GameDoor::tell(SheetView& view, const GameState& now, bool withReport) const {
-    const GameState& before = lastTold_;
+void GameDoor::tell(SheetView& view, const GameState& now, int focusBefore, bool withReport) const {
     std::string& told = view.announce;
     told.clear();
     if (withReport) told += view.report;
@@ -335,7 +341,7 @@ void GameDoor::tell(SheetView& view, const GameState& now, bool withReport) cons
         // the player may stake: the field's name, then its value.
         appendFilled(toldNext(told), tr("{field} {value}."), {{"field", view.fields[i].name}, {"value", view.fields[i].text}});
     }
-    if (now.focus == kButton && before.focus != kButton && focusedByPlayer_ != kButton) {
+    if (now.focus == kButton && focusBefore != kButton && focusedByPlayer_ != kButton) {
         std::string plain = view.button.caption;
         std::erase(plain, '&');
         // TRANSLATORS: told by a screen reader when the focused button changes its caption.

@@ -124,7 +124,9 @@ private:
     // A message is held as a step of its own.
     void makeStep(const GameState& state, std::string_view message);
     void noteHeldField(const GameState& before);
-    void tell(SheetView& view, const GameState& now, bool withReport) const;
+    void tell(SheetView& view, const GameState& now, int focusBefore, bool withReport) const;
+    // The state before the move is the one told last until the move makes a step.
+    void startMove();
     // Shows the game as it stands, with no message open and nothing told.
     void showOnly();
     bool replay(const OpenMove& open, std::size_t shownAt);
@@ -145,7 +147,8 @@ private:
     std::optional<OpenMove> open_;
     // What the move being played does, for its steps and its outcome.
     PlayerInput playing_;
-    GameState lastTold_;          // the state the last step was made of
+    GameState moveStart_;         // the state before the move
+    const GameState* lastTold_ = &moveStart_;  // the state the last step was made of, or moveStart_
     GameState before_;            // the state before the move, while its messages are open
     GameState settledFocus_;      // a state with the focus settled for its view
     int focusedByPlayer_ = -1;    // the control the player moved the focus to, if any

@@ -105,6 +105,8 @@ public:
     ViewChanges update(SheetView& view, const GameState& state);
     // The next update builds in full, for a view changed elsewhere.
     void forget() { made_ = false; }
+    // The state of the last update.
+    const GameState& madeOf() const { return madeOf_; }
 
 private:
     struct Update;
