@@ -189,9 +189,13 @@ struct ViewMaker::Update {
                 list.items.resize(entries);
                 // An entry is its kind's name and rate, so only one whose rate moved is new.
                 for (std::size_t k = 0; k < entries; ++k) {
-                    if (!allAnew && s.rates[c][k] == was.rates[c][k]) continue;
-                    writeBetEntry(maker.scratch_, c, k, s.rates[c][k]);
-                    shown |= put(list.items[k], maker.scratch_);
+                    if (allAnew) {
+                        writeBetEntry(maker.scratch_, c, k, s.rates[c][k]);
+                        shown |= put(list.items[k], maker.scratch_);
+                    } else if (s.rates[c][k] != was.rates[c][k]) {
+                        rewriteBetRate(list.items[k], s.rates[c][k]);
+                        shown = true;
+                    }
                 }
             }
             if (shown || full) {
