@@ -46,6 +46,12 @@ void writeBetEntry(std::string& entry, std::size_t category, std::size_t kind, s
     entry.append(Decimal(rate)).push_back('%');
 }
 
+// The rate follows the entry's last blank.
+void rewriteBetRate(std::string& entry, std::int32_t rate) {
+    entry.resize(entry.rfind(' ') + 1);
+    entry.append(Decimal(rate)).push_back('%');
+}
+
 std::array<std::string, kKinds> betEntries(std::size_t category, const RateRow& rates) {
     std::array<std::string, kKinds> entries;
     for (std::size_t k = 0; k < kKinds; ++k) writeBetEntry(entries[k], category, k, rates[k]);

@@ -27,6 +27,8 @@ std::string_view betName(std::size_t category, std::size_t kind);
 std::array<std::string, kKinds> betEntries(std::size_t category, const RateRow& rates);
 // One of them, written over a text, which reuses the room it has.
 void writeBetEntry(std::string& entry, std::size_t category, std::size_t kind, std::int32_t rate);
+// One of them given another rate.
+void rewriteBetRate(std::string& entry, std::int32_t rate);
 
 struct LevelRow {
     Money bank;

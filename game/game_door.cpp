@@ -24,13 +24,12 @@ constexpr std::string_view kBareGame = "pilvo-dice-game ";
 constexpr int kButton = controlId("Button1");
 
 // The rules end a message's lines with CR LF; a step breaks them with LF alone.
-std::string lines(std::string text) {
-    std::string broken;
+void writeLines(std::string& broken, std::string_view text) {
+    broken.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         broken += text[i];
     }
-    return broken;
 }
 
 // Appends a part of what is told, a blank before it when something was told already.
@@ -98,17 +97,17 @@ int GameDoor::Recorder::Random(int n) {
 }
 
 void GameDoor::Recorder::ShowMessage(const std::string& text) {
-    if (door_.held_.empty()) door_.before_ = door_.lastTold_;
+    if (door_.stepCount_ == 1) door_.before_ = *door_.lastTold_;
     door_.makeStep(door_.sheet_.state(), text);
 }
 
 GameDoor::GameDoor(Services& services) : recorder_(*this, services), sheet_(recorder_) { showOnly(); }
 
 void GameDoor::showOnly() {
-    lastTold_ = sheet_.state();
-    held_.clear();
+    startMove();
+    dropMessages();
     finishSteps();
-    Step& shown = steps_.back();
+    Step& shown = lastStep();
     shown.view.report.clear();
     shown.view.announce.clear();
     shown.changed = ViewChanges::all();
@@ -157,8 +156,8 @@ Outcome GameDoor::run(const PlayerInput& move) {
     pickedList_ = 0;
     heldField_ = kNoControl;
     help_ = quits_ = false;
-    held_.clear();
-    lastTold_ = sheet_.state();
+    dropMessages();
+    startMove();
     Outcome outcome;
     if (move.kind == Kind::Key) {
         if (!runKey(move.key, outcome)) return outcome;
@@ -171,20 +170,43 @@ Outcome GameDoor::run(const PlayerInput& move) {
     // The window's first show and a new game from the menu start on the first list.
     if (move.kind == Kind::Show || (move.kind == Kind::Menu && startsGame(move.name))) sheet_.focusControl(kTabOrder[0]);
     sheet_.settleFocus();
-    noteHeldField(lastTold_);
+    noteHeldField(*lastTold_);
     finishSteps();
-    outcome.steps = steps_;
+    outcome.steps = steps();
     outcome.help = help_;
     return outcome;
 }
 
 void GameDoor::finishSteps() {
     makeStep(sheet_.state(), {});
-    steps_.erase(steps_.begin(), steps_.end() - 1);
-    steps_.insert(steps_.begin(), std::make_move_iterator(held_.begin()), std::make_move_iterator(held_.end()));
-    held_.clear();
     at_ = 0;
-    markToolkitChanges(steps_.front().changed);
+    markToolkitChanges(steps_[firstStep_].changed);
+}
+
+void GameDoor::dropMessages() {
+    firstStep_ += stepCount_ - 1;
+    stepCount_ = 1;
+    at_ = 0;
+}
+
+// The last step stays as it is, the message's, and the game goes on in a copy of it after it. When
+// the steps reach the end of their room they move back to its start, seldom enough that the room
+// stays small.
+void GameDoor::holdMessage(std::string_view message) {
+    constexpr std::size_t kRoom = 8;
+    if (firstStep_ + stepCount_ == steps_.size()) {
+        if (steps_.size() >= kRoom && firstStep_ >= stepCount_) {
+            const auto first = steps_.begin() + static_cast<std::ptrdiff_t>(firstStep_);
+            std::swap_ranges(first, first + static_cast<std::ptrdiff_t>(stepCount_), steps_.begin());
+            firstStep_ = 0;
+        } else {
+            steps_.emplace_back();
+        }
+    }
+    Step& held = lastStep();
+    ++stepCount_;
+    lastStep() = held;
+    writeLines(held.message, message);
 }
 
 // A toolkit changes a control the player works before the game has a say: the text typed, the
@@ -202,7 +224,7 @@ void GameDoor::markToolkitChanges(ViewChanges& changed) const {
     case Kind::FocusOut: changed.focus = true; break;
     default: break;
     }
-    const int named = controlId(move.name);
+    const int named = move.name.empty() ? kNoControl : controlId(move.name);  // most moves name none
     if (named != kNoControl) changed.mark(named);
 }
 
@@ -253,7 +275,7 @@ Outcome GameDoor::closeMessage() {
     ++generation_;
     Outcome outcome;
     outcome.key = KeyDoes::CloseMessage;
-    outcome.steps = std::span<const Step>(steps_).subspan(at_);
+    outcome.steps = steps().subspan(at_);
     if (!messageOpen()) {
         open_.reset();
         outcome.quits = std::exchange(quitsAfterMessages_, false);
@@ -280,16 +302,21 @@ void GameDoor::makeStep(const GameState& state, std::string_view message) {
         settledFocus_.focus = focusableIn(state, kButton) ? kButton : kNoControl;
         shown = &settledFocus_;
     }
-    Step& step = steps_.back();
-    step.changed = maker_.update(step.view, *shown);
+    Step& step = lastStep();
     const bool asked = message.empty() && playing_.kind == Kind::Menu && startsGame(playing_.name);
-    writeReport(step.view.report, lastTold_, *shown, asked);
+    // Before the view's update, which keeps the state shown in place of the one told last.
+    writeReport(step.view.report, *lastTold_, *shown, asked);
+    const int focusBefore = lastTold_->focus;
+    step.changed = maker_.update(step.view, *shown);
     // The rethrow's message tells the new faces itself.
-    tell(step.view, *shown, message.empty() || shown->phase != Phase::Settling);
-    lastTold_ = *shown;
-    if (message.empty()) return;
-    held_.push_back(step);
-    held_.back().message = lines(std::string(message));
+    tell(step.view, *shown, focusBefore, message.empty() || shown->phase != Phase::Settling);
+    lastTold_ = &maker_.madeOf();
+    if (!message.empty()) holdMessage(message);
+}
+
+void GameDoor::startMove() {
+    moveStart_ = sheet_.state();
+    lastTold_ = &moveStart_;
 }
 
 // The round since the step before, when it is told; the entry a list was set to; and the button's
@@ -297,8 +324,7 @@ void GameDoor::makeStep(const GameState& state, std::string_view message) {
 // would not speak the button the focus lands on to its end when a text of the game's follows at
 // once. A button the player moved to, or one that keeps the focus with a new caption, is left to
 // the screen reader.
-void GameDoor::tell(SheetView& view, const GameState& now, bool withReport) const {
-    const GameState& before = lastTold_;
+void GameDoor::tell(SheetView& view, const GameState& now, int focusBefore, bool withReport) const {
     std::string& told = view.announce;
     told.clear();
     if (withReport) told += view.report;
@@ -315,7 +341,7 @@ void GameDoor::tell(SheetView& view, const GameState& now, bool withReport) cons
         // the player may stake: the field's name, then its value.
         appendFilled(toldNext(told), tr("{field} {value}."), {{"field", view.fields[i].name}, {"value", view.fields[i].text}});
     }
-    if (now.focus == kButton && before.focus != kButton && focusedByPlayer_ != kButton) {
+    if (now.focus == kButton && focusBefore != kButton && focusedByPlayer_ != kButton) {
         std::string plain = view.button.caption;
         std::erase(plain, '&');
         // TRANSLATORS: told by a screen reader when the focused button changes its caption.
@@ -367,6 +393,7 @@ bool GameDoor::load(std::string_view text) {
     if (!r.ok()) return false;
     const GameState was = sheet_.state();
     const std::vector<Step> steps = steps_;
+    const std::size_t firstStep = firstStep_, stepCount = stepCount_;
     const std::size_t at = at_;
     const std::optional<OpenMove> wasOpen = open_;
     const bool quits = quitsAfterMessages_;
@@ -381,6 +408,8 @@ bool GameDoor::load(std::string_view text) {
     if (!replay(*open, shownAt)) {
         sheet_.resume(was);
         steps_ = steps;
+        firstStep_ = firstStep;
+        stepCount_ = stepCount;
         maker_.forget();  // its view is no longer the one shown
         at_ = at;
         open_ = wasOpen;
@@ -401,9 +430,10 @@ bool GameDoor::replay(const OpenMove& open, std::size_t shownAt) {
     replaying_.clear();
     if (!same) return false;
     at_ = shownAt;
-    steps_[at_].view.report.clear();
-    steps_[at_].view.announce.clear();
-    steps_[at_].changed = ViewChanges::all();
+    Step& shown = steps_[firstStep_ + at_];
+    shown.view.report.clear();
+    shown.view.announce.clear();
+    shown.changed = ViewChanges::all();
     open_ = open;
     quitsAfterMessages_ = quits_;
     return true;

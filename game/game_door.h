@@ -53,9 +53,9 @@ public:
 
     Outcome play(const PlayerInput& move);
     // What the window shows now: a message still open over its view, or the game as it stands.
-    const Step& shown() const { return steps_[at_]; }
+    const Step& shown() const { return steps()[at_]; }
     const SheetView& view() const { return shown().view; }
-    bool messageOpen() const { return at_ + 1 < steps_.size(); }
+    bool messageOpen() const { return at_ + 1 < stepCount_; }
     // What the key would do now, without doing it, for a front end that must tell its toolkit at
     // once whether the key is used.
     KeyDoes keyUse(const Key& key) const;
@@ -107,6 +107,11 @@ private:
         std::vector<std::pair<int, int>> draws;  // each Random(n) asked, with its answer
     };
 
+    std::span<const Step> steps() const { return std::span<const Step>(steps_).subspan(firstStep_, stepCount_); }
+    Step& lastStep() { return steps_[firstStep_ + stepCount_ - 1]; }
+    // Leaves the last step alone, the one the next move's steps start from.
+    void dropMessages();
+    void holdMessage(std::string_view message);
     Outcome run(const PlayerInput& move);
     // Makes the steps of the move just run: the messages held, then the game after it.
     void finishSteps();
@@ -119,7 +124,9 @@ private:
     // A message is held as a step of its own.
     void makeStep(const GameState& state, std::string_view message);
     void noteHeldField(const GameState& before);
-    void tell(SheetView& view, const GameState& now, bool withReport) const;
+    void tell(SheetView& view, const GameState& now, int focusBefore, bool withReport) const;
+    // The state before the move is the one told last until the move makes a step.
+    void startMove();
     // Shows the game as it stands, with no message open and nothing told.
     void showOnly();
     bool replay(const OpenMove& open, std::size_t shownAt);
@@ -127,8 +134,12 @@ private:
     Recorder recorder_;
     Tsheet sheet_;
     ViewMaker maker_;
-    // The steps of the last move; the last, the game after it, is kept up to date from move to move.
+    // The steps of the last move, stepCount_ of steps_ from firstStep_; the last, the game after it,
+    // is kept up to date from move to move. The others in steps_ are kept for their room, so that a
+    // message's step written over one needs no new memory.
     std::vector<Step> steps_{1};
+    std::size_t firstStep_ = 0;
+    std::size_t stepCount_ = 1;
     std::size_t at_ = 0;
     std::uint64_t generation_ = 0;
     bool quitsAfterMessages_ = false;
@@ -136,10 +147,10 @@ private:
     std::optional<OpenMove> open_;
     // What the move being played does, for its steps and its outcome.
     PlayerInput playing_;
-    GameState lastTold_;          // the state the last step was made of
+    GameState moveStart_;         // the state before the move
+    const GameState* lastTold_ = &moveStart_;  // the state the last step was made of, or moveStart_
     GameState before_;            // the state before the move, while its messages are open
     GameState settledFocus_;      // a state with the focus settled for its view
-    std::vector<Step> held_;      // the messages so far
     int focusedByPlayer_ = -1;    // the control the player moved the focus to, if any
     int pickedList_ = 0;          // the list (1..3) the player picked in, if any
     int heldField_ = -1;          // the field left open whose text leaving held to its bounds

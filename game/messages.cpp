@@ -160,6 +160,40 @@ void OneValueText::writeTo(std::string& out, std::string_view value) const {
     if (placed_) out.append(value).append(after_);
 }
 
+void FilledText::split(std::string_view text, Values values) {
+    text_.assign(text);
+    pieces_.clear();
+    parts_.clear();
+    names_ = values.size();
+    std::size_t written = 0;  // the text before this is in the pieces
+    std::size_t open = text.find('{');
+    while (open != std::string_view::npos) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values.begin()[i].first != name) continue;
+            pieces_.append(text.substr(written, open - written));
+            parts_.push_back({open - written, i});
+            written = close + 1;
+            break;
+        }
+        open = text.find('{', close + 1);
+    }
+    pieces_.append(text.substr(written));
+    parts_.push_back({text.size() - written, values.size()});
+}
+
+void FilledText::appendTo(std::string& out, std::string_view text, Values values) {
+    if (values.size() != names_ || text != text_) split(text, values);
+    const char* piece = pieces_.data();
+    for (const Part& part : parts_) {
+        out.append(piece, part.length);
+        piece += part.length;
+        if (part.value < values.size()) out.append(values.begin()[part.value].second);
+    }
+}
+
 Decimal::Decimal(long long n, std::string_view prefix) {
     size_ = std::min(prefix.size(), sizeof text_ - 20);
     std::copy_n(prefix.begin(), size_, text_);

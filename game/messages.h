@@ -68,10 +68,33 @@ public:
     void set(std::string_view text, std::string_view name, Values others);
     // The text with the value in the placeholder's place, written over out.
     void writeTo(std::string& out, std::string_view value) const;
+    // Whether the value shows: when it does, another value is another text.
+    bool placed() const { return placed_; }
 
 private:
     std::string before_, after_;
     bool placed_ = false;  // a translation may leave the placeholder out
+};
+
+// A text filled in again and again with values of the same names, as a report's sentence is:
+// split at its placeholders once, and again only when it comes as another text (in another
+// language). Each place a text is filled in keeps its own, as it gives the names in one order.
+class FilledText {
+public:
+    // The same as appendFilled().
+    void appendTo(std::string& out, std::string_view text, Values values);
+
+private:
+    void split(std::string_view text, Values values);
+
+    struct Part {
+        std::size_t length;  // of the text before the value
+        std::size_t value;   // the value's place among the names; past them for none
+    };
+    std::string text_;    // the text split
+    std::string pieces_;  // the text without its placeholders
+    std::vector<Part> parts_;
+    std::size_t names_ = 0;
 };
 
 // A whole number in decimal digits, after a prefix such as "$", held without the heap for a

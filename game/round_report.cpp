@@ -17,9 +17,9 @@ public:
         if (!sentence.empty()) blank(), out_ += sentence;
         return *this;
     }
-    Sentences& add(std::string_view text, Values values) {
+    Sentences& add(FilledText& filled, std::string_view text, Values values) {
         blank();
-        appendFilled(out_, text, values);
+        filled.appendTo(out_, text, values);
         return *this;
     }
 
@@ -32,18 +32,28 @@ private:
 
 Decimal dollars(Money amount) { return Decimal(amount, "$"); }
 
+// The sentences with values, each kept split for the language it last came in.
+struct Filled {
+    FilledText houseChose, youChose, thrown, rethrown, betsBack, won, lost, even, afterFee, have, bank, newGame, level;
+};
+
+Filled& filled() {
+    thread_local Filled texts;
+    return texts;
+}
+
 void bossOf(Sentences& out, const GameState& now) {
     const int face = now.face(now.boss);
-    const std::string_view chose = now.phase == Phase::HouseChosen
-                                       ? tr("The house chose die {die}, showing {face}, as the boss.")
-                                       : tr("You chose die {die}, showing {face}, as the boss.");
-    out.add(chose, {{"die", Decimal(now.boss)}, {"face", Decimal(face)}})
+    const bool house = now.phase == Phase::HouseChosen;
+    const std::string_view chose = house ? tr("The house chose die {die}, showing {face}, as the boss.")
+                                         : tr("You chose die {die}, showing {face}, as the boss.");
+    out.add(house ? filled().houseChose : filled().youChose, chose, {{"die", Decimal(now.boss)}, {"face", Decimal(face)}})
         .add(tr(kBossTexts[static_cast<std::size_t>(face - 1)]))
         .add(tr("Press Ok."));
 }
 
 void thrown(Sentences& out, const GameState& now) {
-    out.add(tr("Dice thrown: {first}, {second} and {third}."),
+    out.add(filled().thrown, tr("Dice thrown: {first}, {second} and {third}."),
             {{"first", Decimal(now.face(1))}, {"second", Decimal(now.face(2))}, {"third", Decimal(now.face(3))}});
     if (now.phase == Phase::AllAlike) {
         out.add(tr("All three are the same, so there is no boss.")).add(tr("Press Ok."));
@@ -56,7 +66,7 @@ void thrown(Sentences& out, const GameState& now) {
 
 void rethrown(Sentences& out, const GameState& now) {
     const auto [a, b] = normalDice(now.boss);
-    out.add(tr("Rethrown: die {first} shows {firstFace}, die {second} shows {secondFace}."),
+    out.add(filled().rethrown, tr("Rethrown: die {first} shows {firstFace}, die {second} shows {secondFace}."),
             {{"first", Decimal(a)}, {"firstFace", Decimal(now.face(a))}, {"second", Decimal(b)},
              {"secondFace", Decimal(now.face(b))}});
 }
@@ -76,7 +86,7 @@ private:
 // After its own round the house sets the rates anew, and each list shows its first kind again.
 void newRates(Sentences& out, const GameState& before, const GameState& now) {
     if (before.rates != now.rates) out.add(tr("The house changed its rates."));
-    out.add(tr("The bets are back to {first}, {second} and {third}."),
+    out.add(filled().betsBack, tr("The bets are back to {first}, {second} and {third}."),
             {{"first", FirstEntry(now, 0)}, {"second", FirstEntry(now, 1)}, {"third", FirstEntry(now, 2)}});
 }
 
@@ -86,19 +96,19 @@ void settled(Sentences& out, const GameState& before, const GameState& now) {
     const Money gain = now.currentRound + (goesOn ? now.fee : 0) - now.previousRound;
     const Decimal round(now.roundNo);
     if (gain > 0) {
-        out.add(tr("You won {money} in round {round}."), {{"money", dollars(gain)}, {"round", round}});
+        out.add(filled().won, tr("You won {money} in round {round}."), {{"money", dollars(gain)}, {"round", round}});
     } else if (gain < 0) {
-        out.add(tr("You lost {money} in round {round}."), {{"money", dollars(-gain)}, {"round", round}});
+        out.add(filled().lost, tr("You lost {money} in round {round}."), {{"money", dollars(-gain)}, {"round", round}});
     } else {
-        out.add(tr("You won nothing and lost nothing in round {round}."), {{"round", round}});
+        out.add(filled().even, tr("You won nothing and lost nothing in round {round}."), {{"round", round}});
     }
     if (goesOn) {
-        out.add(tr("After the next round's fee of {fee} you have {money}."),
+        out.add(filled().afterFee, tr("After the next round's fee of {fee} you have {money}."),
                 {{"fee", dollars(now.fee)}, {"money", dollars(now.currentRound)}});
     } else {
-        out.add(tr("You have {money}."), {{"money", dollars(now.currentRound)}});
+        out.add(filled().have, tr("You have {money}."), {{"money", dollars(now.currentRound)}});
     }
-    out.add(tr("The bank has {money}."), {{"money", dollars(now.bank)}});
+    out.add(filled().bank, tr("The bank has {money}."), {{"money", dollars(now.bank)}});
     if (!goesOn) return;
     if (before.houseTurn) newRates(out, before, now);
     out.add(tr("Place Bets and Throw Dice."));
@@ -107,10 +117,10 @@ void settled(Sentences& out, const GameState& before, const GameState& now) {
 void newGame(Sentences& out, const GameState& now) {
     std::string level(tr(kLevelCaptions[now.level]));
     std::erase(level, '&');
-    out.add(tr("A new game. You have {money}, the bank has {bank}."),
+    out.add(filled().newGame, tr("A new game. You have {money}, the bank has {bank}."),
             {{"money", dollars(now.currentRound)}, {"bank", dollars(now.bank)}})
         // TRANSLATORS: {level} is the level's name as the Game menu shows it.
-        .add(tr("The level is {level}."), {{"level", level}})
+        .add(filled().level, tr("The level is {level}."), {{"level", level}})
         .add(tr("Place Bets and Throw Dice."));
 }
 

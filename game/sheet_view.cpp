@@ -102,16 +102,28 @@ struct ViewMaker::Update {
             return;
         }
         for (std::size_t i = 0; i < kBare.size(); ++i) {
+            if (!full && s.shown && was.shown) {
+                moneyMoved(i, amountsOf(*s.shown)[i], amountsOf(*was.shown)[i]);
+                continue;
+            }
             std::string& text = maker.scratch_;
             if (!s.shown) {
                 text.assign(tr(kBare[i]));
             } else {
-                const MoneyLabels& m = *s.shown;
-                const std::array<Money, 4> values{m.round, m.bank, m.previousRound, m.currentRound};
-                maker.moneyTexts_[i].writeTo(text, Decimal(values[i]));
+                maker.moneyTexts_[i].writeTo(text, Decimal(amountsOf(*s.shown)[i]));
             }
             mark(put(view.labels[i].caption, text), kLabelIds[i]);
         }
+    }
+
+    static std::array<Money, 4> amountsOf(const MoneyLabels& m) { return {m.round, m.bank, m.previousRound, m.currentRound}; }
+
+    // A money label's text is the same but for its amount.
+    void moneyMoved(std::size_t i, Money now, Money before) {
+        const OneValueText& text = maker.moneyTexts_[i];
+        if (now == before || !text.placed()) return;
+        text.writeTo(view.labels[i].caption, Decimal(now));
+        changes.mark(kLabelIds[i]);
     }
 
     // An expected value's caption shows with its field, and is enabled as its list left it.
@@ -152,7 +164,10 @@ struct ViewMaker::Update {
             changed |= put(die.colour, round.blueDie == static_cast<int>(n + 1) ? kBlue : kGreen);
             changed |= put(die.enabled, round.diceEnabled);
             if (full) changed |= put(die.name, tr(kDieControls[n]->hint));
-            if (changed || full) changed |= put(die.description, maker.faceTexts_[dieText(die.face, die.isBoss())]);
+            // The texts are made anew only in full, so the same one is still shown.
+            const std::size_t text = dieText(die.face, die.isBoss());
+            const bool otherText = std::exchange(maker.faceShown_[n], text) != text;
+            if (full || otherText) changed |= put(die.description, maker.faceTexts_[text]);
             mark(changed, kDieIds[n]);
         }
     }
@@ -167,13 +182,20 @@ struct ViewMaker::Update {
             bool shown = put(list.selected, s.entry.picked[c]);
             if (full) changed |= put(list.name, captionOf(view, control.labelledBy));
             const bool opened = s.phase == Phase::Opened;
-            if (full || s.rates[c] != was.rates[c] || opened != (was.phase == Phase::Opened)) {
+            const bool allAnew = full || opened != (was.phase == Phase::Opened);
+            if (allAnew || s.rates[c] != was.rates[c]) {
                 const std::size_t entries = opened ? 0 : kKinds;
                 shown |= list.items.size() != entries;
                 list.items.resize(entries);
+                // An entry is its kind's name and rate, so only one whose rate moved is new.
                 for (std::size_t k = 0; k < entries; ++k) {
-                    writeBetEntry(maker.scratch_, c, k, s.rates[c][k]);
-                    shown |= put(list.items[k], maker.scratch_);
+                    if (allAnew) {
+                        writeBetEntry(maker.scratch_, c, k, s.rates[c][k]);
+                        shown |= put(list.items[k], maker.scratch_);
+                    } else if (s.rates[c][k] != was.rates[c][k]) {
+                        rewriteBetRate(list.items[k], s.rates[c][k]);
+                        shown = true;
+                    }
                 }
             }
             if (shown || full) {
@@ -230,11 +252,12 @@ struct ViewMaker::Update {
                 // least and the most the player may set it to.
                 described.set(tr("{hint}, from {lower} to {upper}."), "upper",
                               {{"hint", tr(control.hint)}, {"lower", Decimal(spin.lower())}});
-                maker.describedUpper_[i] = highest + 1;  // told anew
-            }
-            if (put(maker.describedUpper_[i], highest)) {
+                maker.describedUpper_[i] = highest;
                 described.writeTo(maker.scratch_, Decimal(highest));
                 changed |= put(field.description, maker.scratch_);
+            } else if (put(maker.describedUpper_[i], highest) && described.placed()) {
+                described.writeTo(field.description, Decimal(highest));
+                changed = true;
             }
             mark(changed, kFieldIds[i]);
         }

@@ -105,6 +105,8 @@ public:
     ViewChanges update(SheetView& view, const GameState& state);
     // The next update builds in full, for a view changed elsewhere.
     void forget() { made_ = false; }
+    // The state of the last update.
+    const GameState& madeOf() const { return madeOf_; }
 
 private:
     struct Update;
@@ -114,6 +116,7 @@ private:
     unsigned long language_ = 0;
     std::array<SpinField::Value, 7> describedUpper_{};  // the most each field's description tells
     std::array<std::string, 12> faceTexts_;             // a die's description, by face and boss
+    std::array<std::size_t, 3> faceShown_{};            // the one each die's description is
     std::array<OneValueText, 4> moneyTexts_;            // the money labels' captions
     std::array<OneValueText, 7> fieldTexts_;            // the fields' descriptions, but for the most
     std::string scratch_;

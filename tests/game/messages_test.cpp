@@ -106,6 +106,20 @@ TEST(Placeholders, OneValueFilledAgainAndAgainKeepsTheRestAsFilledOnce) {
     }
 }
 
+// A text kept split, as a report's sentence is, fills as fill() does, and follows the text when it
+// changes, as it does with the language or in place in the same memory.
+TEST(Placeholders, AKeptTextFillsAsFillDoesWhicheverTextComes) {
+    FilledText kept;
+    std::string text;
+    for (const char* next : {"You won {money} in round {round}.", "Runde {round}: {money} gewonnen", "Runde {round}: {money} gewonnen",
+                             "{money} {round} {", "{money{round}} {round}", "", "{round}{money}{x}", "{money}{round}{x}"}) {
+        text.assign(next);
+        std::string out = "Report: ";
+        kept.appendTo(out, text, {{"money", "$5"}, {"round", "3"}});
+        EXPECT_EQ(out, "Report: " + fill(text, {{"money", "$5"}, {"round", "3"}})) << next;
+    }
+}
+
 TEST(Languages, EachAsksForItsCountryThenItsLanguageUntilEnglish) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"de_DE.UTF-8", {"de_DE", "de"}},
