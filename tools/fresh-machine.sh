@@ -109,13 +109,19 @@ new_system() {
   mount -t tmpfs tmpfs "$root/dev/shm"
   mount --bind /tmp "$root/tmp"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # The network as the host reaches it: its name servers, and the certificate authorities it
+  # trusts, which npm (Node) inside takes beside its own, as on the host, when a proxy on the way
+  # signs what it passes on.
+  [[ ! -f /etc/ssl/certs/ca-certificates.crt ]] || cp /etc/ssl/certs/ca-certificates.crt "$root/etc/host-certificates.crt"
   packages "$root" >"$root/root/packages-before"
 }
 # As a root shell on a new machine: a clean environment, at most two build jobs.
 inside() {
   local root=$1
   shift
-  chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb CMAKE_BUILD_PARALLEL_LEVEL=2 \
+  local certificates=()
+  [[ ! -f $root/etc/host-certificates.crt ]] || certificates=(NODE_EXTRA_CA_CERTS=/etc/host-certificates.crt)
+  chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb CMAKE_BUILD_PARALLEL_LEVEL=2 "${certificates[@]}" \
     DEBIAN_FRONTEND=noninteractive PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 packages() { chroot "$1" dpkg-query -W -f='${Package}\n' | sort; }
