@@ -102,6 +102,10 @@ new_system() {
   mkdir -p "$root"
   debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$root" >/dev/null ||
     { tail -30 "$root/debootstrap/debootstrap.log" >&2 || true; exit 1; }
+  # Debian's installer sets up a new system with its updates and security updates, from which
+  # such a system gets the browsers of today, not those of the release.
+  printf 'deb http://deb.debian.org/debian %s main\ndeb http://deb.debian.org/debian %s-updates main\ndeb http://deb.debian.org/debian-security %s-security main\n' \
+    "$suite" "$suite" "$suite" >"$root/etc/apt/sources.list"
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
   mount --bind /dev "$root/dev"
