@@ -206,13 +206,16 @@ SheetView withoutTold(SheetView view) {
     return view;
 }
 
-// Played for long, in English and then in a language the game switches to mid-game.
+// Played for long, in English and then in a language the game switches to mid-game, between
+// moves: the steps of a move still showing its messages were made in the language before.
 TEST_F(DoorGames, EveryStepShowsTheGameAsAViewBuiltAnewAndSaysWhatChanged) {
     SCOPED_TRACE("PILVO_TEST_SEED=" + std::to_string(seed));
     platform.recording = false;
     SheetView shown = door.view();
+    bool switched = false;
     for (int action = 0; action < 20000; ++action) {
-        if (action == 10000) {
+        if (action >= 10000 && !switched && !door.messageOpen()) {
+            switched = true;
             std::ifstream in(PILVO_GERMAN_MO, std::ios::binary);
             const std::string german{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             useMessages(Messages::read(german));
