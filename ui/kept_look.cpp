@@ -1,10 +1,11 @@
 #include "kept_look.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QSet>
 #include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -35,7 +36,23 @@ QPixmap paintPicture(const QWidget& widget, const QColor& background, qreal rati
     return picture;
 }
 
+// The pictures kept, the least recently shown given up first. Bounded by their own size rather
+// than left in the shared pixmap cache, whose ten megabytes a game's changing rates would fill
+// over its rounds: what a game shows again fits in far less.
+constexpr qsizetype kKeptKilobytes = 1024;
+
+QCache<QString, QPixmap>& keptPictures() {
+    static QCache<QString, QPixmap> pictures(kKeptKilobytes);
+    return pictures;
+}
+
+qsizetype kilobytes(const QPixmap& picture) {
+    return qsizetype(picture.width()) * picture.height() * picture.depth() / 8 / 1024 + 1;
+}
+
 }  // namespace
+
+qsizetype KeptLook::keptKilobytes() { return keptPictures().totalCost(); }
 
 bool KeptLook::show(QWidget& widget, const QString& look, const std::function<void(QPainter&)>& paint) {
     QWidget* behind = widget.parentWidget();
@@ -53,13 +70,16 @@ bool KeptLook::show(QWidget& widget, const QString& look, const std::function<vo
                         .arg(setting.font.key());
     }
     const QString key = keyStart_ + look;
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
+    const QPixmap* picture = keptPictures().object(key);
+    if (!picture) {
         if (!seenBefore(key)) return false;
-        picture = paintPicture(widget, setting.background, setting.ratio, paint);
-        QPixmapCache::insert(key, picture);
+        auto made = std::make_unique<QPixmap>(paintPicture(widget, setting.background, setting.ratio, paint));
+        const qsizetype cost = kilobytes(*made);
+        picture = made.get();
+        // A picture larger than the whole room is not kept: the class paints it as it is.
+        if (!keptPictures().insert(key, made.release(), cost)) return false;
     }
     QPainter painter(&widget);
-    painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(0, 0, *picture);
     return true;
 }

@@ -22,6 +22,10 @@ public:
     // first time the look is seen: the caller then paints it as its class does.
     bool show(QWidget& widget, const QString& look, const std::function<void(QPainter&)>& paint);
 
+    // The room the pictures of every kept control take, in kilobytes: it stays within a bound,
+    // the least recently shown picture given up first.
+    static qsizetype keptKilobytes();
+
 private:
     // What a picture depends on besides its look: the widget's class, size, scale, font and
     // palette, and the colour behind it. Written into a key's start again only when one changes.

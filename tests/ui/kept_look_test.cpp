@@ -4,6 +4,7 @@
 
 #include "bet_list.h"
 #include "game_button.h"
+#include "kept_look.h"
 #include "spin_field_widget.h"
 #include "window_layout.h"
 
@@ -11,6 +12,7 @@ class KeptLookTest : public QObject {
     Q_OBJECT
 private slots:
     void aLookShownAgainIsTheSame();
+    void thePicturesKeptStayWithinAMegabyte();
 };
 
 // A green window, as the game's, holding one of each kept control, one of the lists disabled.
@@ -38,6 +40,22 @@ void KeptLookTest::aLookShownAgainIsTheSame() {
     const QImage fromPictures = window.grab().toImage();
     QCOMPARE(kept, painted);
     QCOMPARE(fromPictures, painted);
+}
+
+// A list's text changes with the rates, round after round: each look shown twice is kept, yet the
+// pictures of a long game's looks must not pile up.
+void KeptLookTest::thePicturesKeptStayWithinAMegabyte() {
+    QWidget window;
+    window.resize(400, 60);
+    auto* list = new BetList(&window);
+    list->setGeometry(10, 10, 300, 40);
+    for (int rate = 0; rate < 400; ++rate) {
+        list->setEntries({QStringLiteral("Even %1%").arg(rate)});
+        window.grab();
+        window.grab();
+    }
+    QVERIFY(KeptLook::keptKilobytes() > 0);
+    QVERIFY2(KeptLook::keptKilobytes() <= 1024, qPrintable(QString::number(KeptLook::keptKilobytes())));
 }
 
 QTEST_MAIN(KeptLookTest)
