@@ -39,10 +39,14 @@ QString padded(const QString& name, qreal column, const QFontMetricsF& metrics) 
 }  // namespace
 
 void BetList::showModel(const pilvo::ListModel& model) {
-    QStringList items;
-    for (const std::string& item : model.items) items << window_layout::qs(item);
     const QSignalBlocker quiet(this);
-    setEntries(items);
+    // The game's entries are compared as it gives them, before any is made a QString.
+    if (model.items != shownItems_) {
+        QStringList items;
+        for (const std::string& item : model.items) items << window_layout::qs(item);
+        setEntries(items);
+        shownItems_ = model.items;
+    }
     if (currentIndex() != model.selected) setCurrentIndex(model.selected);
     const QString description = window_layout::qs(model.description);
     if (accessibleDescription() != description) setAccessibleDescription(description);
@@ -53,6 +57,7 @@ void BetList::showModel(const pilvo::ListModel& model) {
 // New rates change the entries' texts in place: a list emptied and filled again tells assistive
 // technology of every entry removed and added, a flood a screen reader drops other news in.
 void BetList::setEntries(const QStringList& entries) {
+    shownItems_.clear();
     if (entries == this->entries()) return;
     if (count() == entries.size()) {
         for (int i = 0; i < count(); ++i) {

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "controls.h"
 #include "kept_look.h"
@@ -35,6 +37,9 @@ private:
     QString shortened(const QString& entry) const;
 
     bool columnsLinedUp_ = false;
+    // The entries of the game's view last shown, as the game gave them; empty once entries are
+    // set otherwise.
+    std::vector<std::string> shownItems_;
     // The closed text of the last entry and width asked for: the list is painted often.
     struct Closed {
         QString entry;

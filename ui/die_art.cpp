@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <QTransform>
 #include <array>
+#include <cstddef>
 
 #include "die_shape.h"
 
@@ -25,16 +26,30 @@ void drawFace(QPainter& painter, const QPolygonF& face, const QColor& fill) {
     painter.drawPolygon(face);
 }
 
-void drawPips(QPainter& painter, const QPolygonF& top, int face) {
+// A face's pips foreshortened onto the top face, in the die's own units. Mapping the circles
+// through the projective transform breaks them into many short lines: each face's is mapped once.
+const QPainterPath& pipsOnTop(int face) {
+    static std::array<QPainterPath, 6> mapped;
+    static std::array<bool, 6> made{};
+    const auto index = static_cast<std::size_t>(face - 1);
+    if (made[index]) return mapped[index];
     QTransform onTop;
     const QPolygonF unit({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)});
-    if (!QTransform::quadToQuad(unit, top, onTop)) return;
+    made[index] = true;
+    if (!QTransform::quadToQuad(unit, polygon(die_shape::kTop), onTop)) return mapped[index];
     QPainterPath pips;
     for (const die_shape::Point& p : die_shape::pips(face))
         pips.addEllipse(QPointF(p.x, p.y), die_shape::kPipRadius, die_shape::kPipRadius);
+    mapped[index] = onTop.map(pips);
+    return mapped[index];
+}
+
+void drawPips(QPainter& painter, int face) {
+    const QPainterPath& pips = pipsOnTop(face);
+    if (pips.isEmpty()) return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawPath(onTop.map(pips));
+    painter.drawPath(pips);
 }
 
 }  // namespace
@@ -53,7 +68,7 @@ void paintDie(QPainter& painter, const QRectF& box, int face) {
     drawFace(painter, polygon(die_shape::kFront), QColor(222, 222, 222));
     drawFace(painter, polygon(die_shape::kSide), QColor(176, 176, 176));
     drawFace(painter, top, Qt::white);
-    drawPips(painter, top, face);
+    drawPips(painter, face);
     painter.restore();
 }
 

@@ -28,7 +28,11 @@ QPixmap paintPicture(const QWidget& widget, const QColor& background, qreal rati
     picture.fill(background);
     QPainter painter(&picture);
     const QPalette& palette = widget.palette();
-    painter.setFont(widget.font());
+    // A painter takes of a font only what the font sets itself, and a control's inherited font may
+    // set nothing: the widget's font whole, as its own painter starts with it.
+    QFont font = widget.font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    painter.setFont(font);
     painter.setPen(QPen(palette.brush(widget.foregroundRole()), 1));
     painter.setBackground(palette.brush(widget.backgroundRole()));
     painter.setLayoutDirection(widget.layoutDirection());

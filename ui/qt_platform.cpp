@@ -2,6 +2,7 @@
 // for every tooltip of the application, the help window and quitting.
 #include "qt_platform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -44,10 +45,10 @@ public:
         setIcon(QMessageBox::NoIcon);
         setTextFormat(Qt::PlainText);
         // TRANSLATORS: the button that closes a message.
-        QPushButton* ok = addButton(window_layout::qs(pilvo::trc("message", "OK")), QMessageBox::AcceptRole);
-        setDefaultButton(ok);
-        setEscapeButton(ok);
-        ok->installEventFilter(this);
+        ok_ = addButton(window_layout::qs(pilvo::trc("message", "OK")), QMessageBox::AcceptRole);
+        setDefaultButton(ok_);
+        setEscapeButton(ok_);
+        ok_->installEventFilter(this);
         installEventFilter(this);
         setWindowModality(Qt::ApplicationModal);
         QObject::connect(this, &QDialog::finished, this, [this] {
@@ -65,9 +66,20 @@ public:
     }
 
 protected:
+    // QMessageBox sizes itself by its own rule as it shows and on every layout request, laying its
+    // text out anew several times over each time, and the size fitToScreen gives it afterwards
+    // stands as long as the label's width is fixed: the box is sized here alone, once a show.
     void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
+        // As QMessageBox tells it: screen readers read the box out as an alert.
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+        QDialog::showEvent(event);
         fitToScreen();
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+        return QMessageBox::event(event);
     }
 
     // A key held down since before the box opened, as Enter on the round's button, repeats: the
@@ -78,6 +90,11 @@ protected:
             const bool closing = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                                  key->key() == Qt::Key_Escape || key->key() == Qt::Key_Space;
             if (closing && key->isAutoRepeat()) return true;
+            // QMessageBox finds the button Escape presses as it shows, which showEvent leaves out.
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                ok_->click();
+                return true;
+            }
         }
         return QMessageBox::eventFilter(watched, event);
     }
@@ -85,17 +102,18 @@ protected:
 private:
     void fitToScreen() {
         const QRect area = screen()->availableGeometry();
+        // Each change of the label's wrapping lays its text out again: it changes only when it must.
         if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             const int limit = area.width() / 2;
-            label->setWordWrap(false);
+            if (label->wordWrap()) label->setWordWrap(false);
             const int natural = label->sizeHint().width();
-            label->setWordWrap(natural > limit);
+            if (natural > limit) label->setWordWrap(true);
             label->setFixedWidth(std::min(natural, limit));
         }
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         layout()->activate();
-        const int width = layout()->totalMinimumSize().width();
+        const int width = std::max(layout()->totalMinimumSize().width(), titleWidth(area.width()));
         const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                          : layout()->totalMinimumSize().height();
         setFixedSize(width, height);
@@ -104,6 +122,14 @@ private:
         move(frame.topLeft());
     }
 
+    // At least as wide as QMessageBox makes a box for its title, which its title bar would show.
+    int titleWidth(int screenWidth) const {
+        const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        return std::min(metrics.horizontalAdvance(windowTitle()) + 50, hardLimit);
+    }
+
+    QPushButton* ok_;
     QPointer<QWidget> from_;
     std::function<void()> closed_;
 };

@@ -6,6 +6,11 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "kept_look.h"
 
 namespace {
 
@@ -41,18 +46,39 @@ QAccessibleInterface* statusAccessibleFactory(const QString& className, QObject*
 // The line's text panel. It asks the status bar for one line's height and no width, whatever it
 // shows: the bar, as wide as the window, then has no layout to work out again when the text
 // changes, which would shape the new text once more only to measure it.
+// The line goes back and forth between a few texts in a round: a text it shows again is shown
+// from the picture kept of it (kept_look.h), with no text shaped again.
 class Panel : public QLabel {
 public:
     using QLabel::QLabel;
     QSize sizeHint() const override { return {0, oneLine()}; }
     QSize minimumSizeHint() const override { return {0, oneLine()}; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const auto paint = [this](QPainter& painter) { paintText(painter); };
+        if (!look_.show(*this, QStringLiteral("%1:").arg(isEnabled() ? 1 : 0) + text(), paint)) QLabel::paintEvent(event);
+    }
+
 private:
+    // As a label with no frame, margin or indent paints its plain text.
+    void paintText(QPainter& painter) const {
+        QStyleOption option;
+        option.initFrom(this);
+        const bool rightToLeft = text().isRightToLeft();
+        // A label keeps expanding tabs among its alignment flags, though alignment() leaves it out.
+        const Qt::Alignment align(QFlag(alignment().toInt() | Qt::TextExpandTabs));
+        const int flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, align).toInt() |
+                          (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+    }
+
     int oneLine() const {
         if (height_ < 0 && !text().isEmpty()) height_ = QLabel::sizeHint().height();
         return height_ < 0 ? QLabel::sizeHint().height() : height_;
     }
     mutable int height_ = -1;
+    KeptLook look_;
 };
 
 }  // namespace

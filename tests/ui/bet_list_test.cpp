@@ -22,6 +22,7 @@ private slots:
     void openListLinesUpTheRates();
     void closedListShowsTheEntryOrKeepsTheRate();
     void openListIsWideEnoughForItsEntries();
+    void showsTheEntriesOfEachView();
 };
 
 // The English list on the total, with the blanks the game gives its names.
@@ -70,6 +71,27 @@ void BetListTest::openListIsWideEnoughForItsEntries() {
     QAbstractItemView* view = list.view();
     QTRY_VERIFY(view->isVisible());
     QVERIFY(view->viewport()->width() > QFontMetrics(view->font()).horizontalAdvance(list.itemText(0)));
+}
+
+// A view shows its entries whatever was shown before it: the game's view again after entries set
+// otherwise, and a view whose rates moved.
+void BetListTest::showsTheEntriesOfEachView() {
+    pilvo::ListModel first;
+    first.items = {"Even               100%", "Odd                100%"};
+    first.selected = 1;
+    pilvo::ListModel moved = first;
+    moved.items[0] = "Even               96%";
+    BetList list;
+    const std::vector<std::pair<const pilvo::ListModel*, QStringList>> shown{
+        {&first, {}}, {&first, {"Other  1%"}}, {&moved, {}}, {&first, {}}};
+    for (const auto& [model, setBefore] : shown) {
+        if (!setBefore.isEmpty()) list.setEntries(setBefore);
+        list.showModel(*model);
+        QStringList expected;
+        for (const std::string& item : model->items) expected << QString::fromStdString(item);
+        QCOMPARE(list.entries(), expected);
+        QCOMPARE(list.currentIndex(), model->selected);
+    }
 }
 
 QTEST_MAIN(BetListTest)
