@@ -13,6 +13,8 @@ namespace {
 // light line all lie within the outer four, wherever the panel stands.
 constexpr int kSide = 10;
 constexpr int kNarrow = 2 * kSide + 1;
+// The width of the strips the middle is laid in.
+constexpr int kStrip = 64;
 
 // The style draws its panel into a picture of its own and lays that on the painter whenever the
 // painter does not scale, as here; the picture's pixels do not depend on where it is laid.
@@ -22,17 +24,20 @@ bool drawnAsPicture(const QPainter& painter) {
            painter.device()->devicePixelRatio() == 1.0 && qApp->devicePixelRatio() == 1.0;
 }
 
-// The narrow panel's columns, its middle one repeated to the full width.
-QImage widened(const QImage& narrow, int width) {
-    QImage wide(width, narrow.height(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < narrow.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(narrow.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(wide.scanLine(y));
-        std::copy(from, from + kSide, to);
-        std::fill(to + kSide, to + width - kSide, from[kSide]);
-        std::copy(from + kNarrow - kSide, from + kNarrow, to + width - kSide);
+// The narrow panel laid across the width, without a picture of the whole: its sides once and its
+// middle column in strips of a picture of that column, side by side.
+void layWide(QPainter& painter, QPoint at, const QImage& narrow, int width) {
+    const int height = narrow.height();
+    const int middle = width - 2 * kSide;
+    QImage strip(std::min(middle, kStrip), height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        std::fill(row, row + strip.width(), reinterpret_cast<const QRgb*>(narrow.constScanLine(y))[kSide]);
     }
-    return wide;
+    painter.drawImage(at, narrow, QRect(0, 0, kSide, height));
+    for (int x = 0; x < middle; x += strip.width())
+        painter.drawImage(at + QPoint(kSide + x, 0), strip, QRect(0, 0, std::min(strip.width(), middle - x), height));
+    painter.drawImage(at + QPoint(kSide + middle, 0), narrow, QRect(kNarrow - kSide, 0, kSide, height));
 }
 
 }  // namespace
@@ -50,6 +55,6 @@ bool drawStretchedPanel(const QStyle& base, const QStyleOption* option, QPainter
     QPainter onNarrow(&narrow);
     base.drawPrimitive(QStyle::PE_PanelButtonCommand, &narrowOption, &onNarrow, widget);
     onNarrow.end();
-    painter->drawImage(option->rect.topLeft(), widened(narrow, option->rect.width()));
+    layWide(*painter, option->rect.topLeft(), narrow, option->rect.width());
     return true;
 }

@@ -77,7 +77,7 @@ void StretchedPanelTest::samePixelsAsTheStyle_data() {
         {"default", enabled, QStyleOptionButton::DefaultButton},
         {"focused default", focused | QStyle::State_MouseOver, QStyleOptionButton::DefaultButton},
     };
-    for (const QSize size : {QSize(457, 65), QSize(145, 21), QSize(42, 21), QSize(300, 3)}) {
+    for (const QSize size : {QSize(457, 65), QSize(145, 21), QSize(148, 21), QSize(42, 21), QSize(300, 3)}) {
         for (const auto& s : states) {
             QTest::addRow("%dx%d %s", size.width(), size.height(), s.name) << size << s.state << s.features;
         }
