@@ -3,6 +3,8 @@
 #include <QIconEngine>
 #include <QPainter>
 
+#include "stretched_panel.h"
+
 namespace {
 
 // Stands for one of the style's icons and asks the style for it on first use.
@@ -55,4 +57,10 @@ void GameStyle::polish(QPalette& palette) {
     QProxyStyle::polish(palette);
     for (const auto role : {QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, QColor(kDisabledText));
+}
+
+void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    if (element == PE_PanelButtonCommand && drawStretchedPanel(*baseStyle(), option, painter, widget)) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

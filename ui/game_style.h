@@ -12,8 +12,10 @@
 // While the boss is chosen the bets are disabled, just when the player reads them: Qt's disabled
 // text (a light grey, about 1.6:1 on the controls' grounds) is darkened to a grey that keeps at
 // least 4.5:1 there, still plainly lighter than the black of a control that takes input, whose
-// grey ground, pale border and faint arrows stay as they are. Everything else is the default
-// style's.
+// grey ground, pale border and faint arrows stay as they are.
+//
+// A wide button panel is drawn narrow and stretched (stretched_panel.h), to the same pixels.
+// Everything else is the default style's.
 class GameStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
     void polish(QPalette& palette) override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 
     // The disabled text: 6.1:1 on the disabled field's ground (#efefef), 6.6:1 on the list's.
     static constexpr QRgb kDisabledText = 0x595959;

@@ -73,10 +73,17 @@ private:
         style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
     }
 
+    // The height a label's own size hint has, laid out once: the hint lays the text out three
+    // times (as one line, broken at every blank and unbroken), where the height of the one line,
+    // which a plain label lays out 2000 pixels wide, is all the bar asks.
     int oneLine() const {
-        if (height_ < 0 && !text().isEmpty()) height_ = QLabel::sizeHint().height();
+        if (height_ < 0 && !text().isEmpty()) {
+            ensurePolished();
+            height_ = QLabel::heightForWidth(kOneLineWidth);
+        }
         return height_ < 0 ? QLabel::sizeHint().height() : height_;
     }
+    static constexpr int kOneLineWidth = 2000;
     mutable int height_ = -1;
     KeptLook look_;
 };
