@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <string_view>
+#include <tuple>
 
 #include "messages.h"
 
@@ -83,6 +86,19 @@ TEST(Placeholders, AreFilledByNameInAnyOrder) {
     appendFilled(appended, "{n} {n}", {{"n", Decimal(-42)}});
     EXPECT_EQ(appended, "Dice: -42 -42");
     EXPECT_EQ(fill("{m}", {{"m", Decimal(9223372036854775807, "$")}}), "$9223372036854775807");
+}
+
+TEST(Placeholders, ADecimalWritesEveryDigitAfterItsPrefix) {
+    const std::tuple<long long, const char*, const char*> cases[] = {
+        {0, "", "0"},
+        {7, "$", "$7"},
+        {10, "", "10"},
+        {-1990, "$", "$-1990"},
+        {1234567890123, "", "1234567890123"},
+        {std::numeric_limits<long long>::min(), "$", "$-9223372036854775808"},
+        {-9223372036854775807, "US $ ", "US $-9223372036854775807"},  // a prefix is held to four characters
+    };
+    for (const auto& [n, prefix, written] : cases) EXPECT_EQ(std::string_view(Decimal(n, prefix)), written) << n;
 }
 
 // A text whose one value changes while the others stay, as a field tells the most it takes.
