@@ -95,7 +95,7 @@ public:
 
     // The text read as a 32-bit whole number (leading blanks and one sign allowed);
     // anything else reads as the lower bound.
-    Value value() const;
+    Value value() const { return isNumber_ ? Value{number_} : lower_; }
     Value clamp(Value v) const;
     void setValue(Value v);
     // A new upper bound applies from the next clamp; the present text stays as it is.

@@ -311,10 +311,17 @@ void GameDoor::makeStep(const GameState& state, std::string_view message) {
     // The rethrow's message tells the new faces itself.
     tell(step.view, *shown, focusBefore, message.empty() || shown->phase != Phase::Settling);
     lastTold_ = &maker_.madeOf();
+    shownAsItIs_ = shown == &state;
     if (!message.empty()) holdMessage(message);
 }
 
+// The maker's state is the game's since the last step unless its focus was settled for the view
+// alone: then it is the one before the move, without a copy.
 void GameDoor::startMove() {
+    if (shownAsItIs_) {
+        lastTold_ = &maker_.madeOf();
+        return;
+    }
     moveStart_ = sheet_.state();
     lastTold_ = &moveStart_;
 }
@@ -411,6 +418,7 @@ bool GameDoor::load(std::string_view text) {
         firstStep_ = firstStep;
         stepCount_ = stepCount;
         maker_.forget();  // its view is no longer the one shown
+        shownAsItIs_ = false;
         at_ = at;
         open_ = wasOpen;
         quitsAfterMessages_ = quits;

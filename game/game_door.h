@@ -147,8 +147,9 @@ private:
     std::optional<OpenMove> open_;
     // What the move being played does, for its steps and its outcome.
     PlayerInput playing_;
-    GameState moveStart_;         // the state before the move
-    const GameState* lastTold_ = &moveStart_;  // the state the last step was made of, or moveStart_
+    GameState moveStart_;         // the state before the move, when the maker's is not
+    const GameState* lastTold_ = &moveStart_;  // the state the last step was made of, or the one before the move
+    bool shownAsItIs_ = false;    // the last step was made of the game's state, not one with the focus settled
     GameState before_;            // the state before the move, while its messages are open
     GameState settledFocus_;      // a state with the focus settled for its view
     int focusedByPlayer_ = -1;    // the control the player moved the focus to, if any

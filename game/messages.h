@@ -68,6 +68,12 @@ public:
     void set(std::string_view text, std::string_view name, Values others);
     // The text with the value in the placeholder's place, written over out.
     void writeTo(std::string& out, std::string_view value) const;
+    // The same over a text this wrote last with another value, of which the part before the value
+    // stands: only the value and what follows it are written again.
+    void rewriteValue(std::string& out, std::string_view value) const {
+        out.resize(before_.size());
+        if (placed_) out.append(value).append(after_);
+    }
     // Whether the value shows: when it does, another value is another text.
     bool placed() const { return placed_; }
 

@@ -122,7 +122,7 @@ struct ViewMaker::Update {
     void moneyMoved(std::size_t i, Money now, Money before) {
         const OneValueText& text = maker.moneyTexts_[i];
         if (now == before || !text.placed()) return;
-        text.writeTo(view.labels[i].caption, Decimal(now));
+        text.rewriteValue(view.labels[i].caption, Decimal(now));
         changes.mark(kLabelIds[i]);
     }
 
@@ -211,20 +211,45 @@ struct ViewMaker::Update {
         }
     }
 
+    // Whether two states of a field read the same, as a view shows it. The room after a field's
+    // text is blank, but the texts are short, so only their characters are compared.
+    static bool sameText(const SpinField& a, const SpinField& b) {
+        const std::string_view x = a.text(), y = b.text();
+        if (x.size() != y.size()) return false;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (x[i] != y[i]) return false;
+        }
+        return true;
+    }
+
+    // Whether a field shows the same in both; its value is read from its text and its bounds.
+    static bool showsAlike(const SpinField& a, const SpinField& b) {
+        return a.enabled == b.enabled && a.visible == b.visible && a.focused() == b.focused() && a.lower() == b.lower() &&
+               a.upper() == b.upper() && a.step() == b.step() && a.anchor() == b.anchor() && a.caret() == b.caret() &&
+               sameText(a, b);
+    }
+
     // A field is named as the window's table says; its hint, a whole sentence with the least and
-    // the most the player can reach, is its description. Entering an amount does not change the most.
+    // the most the player can reach, is its description. Entering an amount does not change the most
+    // it takes, and an expected value's most is its upper bound.
     void fields() {
+        static_assert(kSpinFields[0].second == &BetEntry::BetAmt1 && kSpinFields[1].second == &BetEntry::BetAmt2 &&
+                      kSpinFields[2].second == &BetEntry::BetAmt3, "the amounts come first");
         const BetEntry &e = s.entry, &w = was.entry;
-        const bool limitsMoved = s.currentRound != was.currentRound || e.BetAmt1.text() != w.BetAmt1.text() ||
-                                 e.BetAmt2.text() != w.BetAmt2.text() || e.BetAmt3.text() != w.BetAmt3.text();
+        const bool amountLimitsMoved = s.currentRound != was.currentRound || !sameText(e.BetAmt1, w.BetAmt1) ||
+                                       !sameText(e.BetAmt2, w.BetAmt2) || !sameText(e.BetAmt3, w.BetAmt3);
         for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
-            FieldView& field = view.fields[i];
             const FieldOf member = kSpinFields[i].second;
-            const SpinField& spin = s.entry.*member;
+            const SpinField &spin = e.*member, &old = w.*member;
+            const bool limitMoved = i < std::size_t{kCategories} && amountLimitsMoved;
+            const bool alike = !full && showsAlike(spin, old);
+            if (alike && !limitMoved) continue;
+            FieldView& field = view.fields[i];
             const Control& control = *kFieldControls[i];
             bool changed = false;
-            if (full || !(spin == was.entry.*member)) {
-                changed |= put(field.text, std::string_view(spin.text()));
+            if (!alike) {
+                // The view shows the state it was made of, so a text that stayed is shown already.
+                if (full || !sameText(spin, old)) changed |= put(field.text, spin.text());
                 changed |= put(field.value, spin.value());
                 changed |= put(field.lower, spin.lower());
                 changed |= put(field.upper, spin.upper());
@@ -240,14 +265,14 @@ struct ViewMaker::Update {
                 name.assign(captionOf(view, control.labelledBy)).append(tr(control.nameSuffix));
                 changed |= put(field.name, name);
             }
-            // The most depends on the money and the amounts, and on the field's own bounds.
-            if (!full && !limitsMoved && spin.lower() == (was.entry.*member).lower() && spin.upper() == (was.entry.*member).upper()) {
+            // The most depends on the field's own bounds, and an amount's on the money and the others.
+            if (!full && !limitMoved && spin.lower() == old.lower() && spin.upper() == old.upper()) {
                 mark(changed, kFieldIds[i]);
                 continue;
             }
             const SpinField::Value highest = spin.highestByPlayer(playerLimit(s, member));
             OneValueText& described = maker.fieldTexts_[i];
-            if (full || spin.lower() != (was.entry.*member).lower()) {
+            if (full || spin.lower() != old.lower()) {
                 // TRANSLATORS: what a screen reader reads of a field after its name: its hint, and the
                 // least and the most the player may set it to.
                 described.set(tr("{hint}, from {lower} to {upper}."), "upper",
@@ -256,7 +281,7 @@ struct ViewMaker::Update {
                 described.writeTo(maker.scratch_, Decimal(highest));
                 changed |= put(field.description, maker.scratch_);
             } else if (put(maker.describedUpper_[i], highest) && described.placed()) {
-                described.writeTo(field.description, Decimal(highest));
+                described.rewriteValue(field.description, Decimal(highest));
                 changed = true;
             }
             mark(changed, kFieldIds[i]);

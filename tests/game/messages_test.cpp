@@ -119,6 +119,13 @@ TEST(Placeholders, OneValueFilledAgainAndAgainKeepsTheRestAsFilledOnce) {
         std::string out = "old text, longer than the new one";
         text.writeTo(out, c.value);
         EXPECT_EQ(out, c.filled) << c.text;
+        text.writeTo(out, "123456");
+        text.rewriteValue(out, c.value);
+        EXPECT_EQ(out, c.filled) << c.text << ", written again over a longer value";
+        text.rewriteValue(out, "123456");
+        text.rewriteValue(out, "12");
+        text.rewriteValue(out, c.value);
+        EXPECT_EQ(out, c.filled) << c.text << ", written again over a shorter value";
     }
 }
 
