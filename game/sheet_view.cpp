@@ -4,6 +4,7 @@
 // shows differs.
 #include "sheet_view.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "messages.h"
@@ -45,12 +46,19 @@ constexpr std::array<FixedLabel, 7> kFixedLabels{{
     {10, "expected dice", NC_("expected dice", "Dices = ")},
 }};
 
-// Sets a value the view shows; true when that changed it.
+// Sets a value the view shows; true when that changed it. A plain value is written either way,
+// without a branch the processor would guess wrong half the time.
 template <typename T>
 bool put(T& into, const T& value) {
-    if (into == value) return false;
-    into = value;
-    return true;
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        const bool changed = !(into == value);
+        into = value;
+        return changed;
+    } else {
+        if (into == value) return false;
+        into = value;
+        return true;
+    }
 }
 
 bool put(std::string& into, std::string_view text) {
@@ -211,22 +219,14 @@ struct ViewMaker::Update {
         }
     }
 
-    // Whether two states of a field read the same, as a view shows it. The room after a field's
-    // text is blank, but the texts are short, so only their characters are compared.
-    static bool sameText(const SpinField& a, const SpinField& b) {
-        const std::string_view x = a.text(), y = b.text();
-        if (x.size() != y.size()) return false;
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (x[i] != y[i]) return false;
-        }
-        return true;
-    }
+    static bool sameText(const SpinField& a, const SpinField& b) { return a.sameText(b); }
 
-    // Whether a field shows the same in both; its value is read from its text and its bounds.
+    // Whether a field shows the same in both; its value is read from its text and its bounds. All
+    // are compared, without a branch for each.
     static bool showsAlike(const SpinField& a, const SpinField& b) {
-        return a.enabled == b.enabled && a.visible == b.visible && a.focused() == b.focused() && a.lower() == b.lower() &&
-               a.upper() == b.upper() && a.step() == b.step() && a.anchor() == b.anchor() && a.caret() == b.caret() &&
-               sameText(a, b);
+        return (a.enabled == b.enabled) & (a.visible == b.visible) & (a.focused() == b.focused()) & (a.lower() == b.lower()) &
+               (a.upper() == b.upper()) & (a.step() == b.step()) & (a.anchor() == b.anchor()) & (a.caret() == b.caret()) &
+               a.sameText(b);
     }
 
     // A field is named as the window's table says; its hint, a whole sentence with the least and
