@@ -111,21 +111,23 @@ public:
     // this is a few instructions a digit.
     explicit Decimal(long long n, std::string_view prefix = {}) {
         unsigned long long rest = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+        std::size_t start = sizeof text_;  // not the member, which each character written might change
         do {
-            text_[--start_] = static_cast<char>('0' + rest % 10);
+            text_[--start] = static_cast<char>('0' + rest % 10);
             rest /= 10;
         } while (rest != 0);
-        if (n < 0) text_[--start_] = '-';
+        if (n < 0) text_[--start] = '-';
         const std::size_t room = prefix.size() < kPrefixRoom ? prefix.size() : kPrefixRoom;
-        start_ -= room;
-        for (std::size_t i = 0; i < room; ++i) text_[start_ + i] = prefix[i];
+        start -= room;
+        for (std::size_t i = 0; i < room; ++i) text_[start + i] = prefix[i];
+        start_ = start;
     }
     operator std::string_view() const { return {text_ + start_, sizeof text_ - start_}; }  // NOLINT(google-explicit-constructor)
 
 private:
     static constexpr std::size_t kPrefixRoom = 4;  // after the 20 characters of the longest number
     char text_[24];
-    std::size_t start_ = sizeof text_;
+    std::size_t start_;
 };
 
 // The catalogues to look for, best first, for a list of languages as the desktop (LANGUAGE's

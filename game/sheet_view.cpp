@@ -229,6 +229,13 @@ struct ViewMaker::Update {
                a.sameText(b);
     }
 
+    // Writes all a field shows but its text; true when that changed it.
+    static bool showBounds(FieldView& field, const SpinField& spin) {
+        return put(field.value, spin.value()) | put(field.lower, spin.lower()) | put(field.upper, spin.upper()) |
+               put(field.step, spin.step()) | put(field.enabled, spin.enabled) | put(field.visible, spin.visible) |
+               put(field.focused, spin.focused()) | put(field.anchor, spin.anchor()) | put(field.caret, spin.caret());
+    }
+
     // A field is named as the window's table says; its hint, a whole sentence with the least and
     // the most the player can reach, is its description. Entering an amount does not change the most
     // it takes, and an expected value's most is its upper bound.
@@ -247,18 +254,14 @@ struct ViewMaker::Update {
             FieldView& field = view.fields[i];
             const Control& control = *kFieldControls[i];
             bool changed = false;
-            if (!alike) {
-                // The view shows the state it was made of, so a text that stayed is shown already.
-                if (full || !sameText(spin, old)) changed |= put(field.text, spin.text());
-                changed |= put(field.value, spin.value());
-                changed |= put(field.lower, spin.lower());
-                changed |= put(field.upper, spin.upper());
-                changed |= put(field.step, spin.step());
-                changed |= put(field.enabled, spin.enabled);
-                changed |= put(field.visible, spin.visible);
-                changed |= put(field.focused, spin.focused());
-                changed |= put(field.anchor, spin.anchor());
-                changed |= put(field.caret, spin.caret());
+            if (full) {
+                changed = put(field.text, spin.text()) | showBounds(field, spin);
+            } else if (!alike) {
+                // The view shows the state it was made of, so it shows something new, and a text that
+                // stayed is shown already.
+                if (!sameText(spin, old)) field.text.assign(spin.text());
+                showBounds(field, spin);
+                changed = true;
             }
             if (full) {
                 std::string& name = maker.scratch_;
