@@ -175,7 +175,11 @@ struct ViewMaker::Update {
             // The texts are made anew only in full, so the same one is still shown.
             const std::size_t text = dieText(die.face, die.isBoss());
             const bool otherText = std::exchange(maker.faceShown_[n], text) != text;
-            if (full || otherText) changed |= put(die.description, maker.faceTexts_[text]);
+            if (full) {
+                changed |= put(die.description, maker.faceTexts_[text]);
+            } else if (otherText) {
+                die.description = maker.faceTexts_[text];  // its face or its colour changed with it
+            }
             mark(changed, kDieIds[n]);
         }
     }
