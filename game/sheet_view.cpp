@@ -229,16 +229,29 @@ struct ViewMaker::Update {
     // Whether a field shows the same in both; its value is read from its text and its bounds. All
     // are compared, without a branch for each.
     static bool showsAlike(const SpinField& a, const SpinField& b) {
-        return (a.enabled == b.enabled) & (a.visible == b.visible) & (a.focused() == b.focused()) & (a.lower() == b.lower()) &
-               (a.upper() == b.upper()) & (a.step() == b.step()) & (a.anchor() == b.anchor()) & (a.caret() == b.caret()) &
-               a.sameText(b);
+        bool differ = a.enabled != b.enabled;
+        differ |= a.visible != b.visible;
+        differ |= a.focused() != b.focused();
+        differ |= a.lower() != b.lower();
+        differ |= a.upper() != b.upper();
+        differ |= a.step() != b.step();
+        differ |= a.anchor() != b.anchor();
+        differ |= a.caret() != b.caret();
+        return !differ && a.sameText(b);
     }
 
     // Writes all a field shows but its text; true when that changed it.
     static bool showBounds(FieldView& field, const SpinField& spin) {
-        return put(field.value, spin.value()) | put(field.lower, spin.lower()) | put(field.upper, spin.upper()) |
-               put(field.step, spin.step()) | put(field.enabled, spin.enabled) | put(field.visible, spin.visible) |
-               put(field.focused, spin.focused()) | put(field.anchor, spin.anchor()) | put(field.caret, spin.caret());
+        bool changed = put(field.value, spin.value());
+        changed |= put(field.lower, spin.lower());
+        changed |= put(field.upper, spin.upper());
+        changed |= put(field.step, spin.step());
+        changed |= put(field.enabled, spin.enabled);
+        changed |= put(field.visible, spin.visible);
+        changed |= put(field.focused, spin.focused());
+        changed |= put(field.anchor, spin.anchor());
+        changed |= put(field.caret, spin.caret());
+        return changed;
     }
 
     // A field is named as the window's table says; its hint, a whole sentence with the least and
@@ -264,7 +277,8 @@ struct ViewMaker::Update {
             const Control& control = *kFieldControls[i];
             bool changed = false;
             if (full) {
-                changed = put(field.text, spin.text()) | showBounds(field, spin);
+                changed = put(field.text, spin.text());
+                changed |= showBounds(field, spin);
             } else if (!alike) {
                 // The view shows the state it was made of, so it shows something new, and a text that
                 // stayed is shown already.
