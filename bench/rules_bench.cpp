@@ -185,8 +185,9 @@ void BM_HeadlessRound(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessRound);
 
-// The same round through the door, as a front end plays it: each move returns the view after it
-// (a copy of every control's texts), and the round told in words; a message is closed as it shows.
+// The same round through the door, as a front end plays it: each move returns its steps, the view
+// after it brought up to date with what changed and the round told in words, and a message's step
+// with the view as it stood; a message is closed as it shows.
 void BM_DoorRound(benchmark::State& state) {
     ScriptedPlatform platform{1};
     platform.recording = false;

@@ -33,8 +33,6 @@ SpinField::SpinField(Value value, Value lower, Value upper, Value step)
     setValue(value);
 }
 
-SpinField::Value SpinField::value() const { return isNumber_ ? Value{number_} : lower_; }
-
 SpinField::Value SpinField::clamp(Value v) const { return clampBetween(v, upper_); }
 
 SpinField::Value SpinField::clampBetween(Value v, Value upper) const {

@@ -22,6 +22,8 @@ using text_lines::Writer;
 constexpr std::string_view kHeader = "pilvo-dice-door 1";
 constexpr std::string_view kBareGame = "pilvo-dice-game ";
 constexpr int kButton = controlId("Button1");
+// What a step is made of outside a move: the game shown anew, from no control.
+const PlayerInput kNoMove;
 
 // The rules end a message's lines with CR LF; a step breaks them with LF alone.
 void writeLines(std::string& broken, std::string_view text) {
@@ -101,7 +103,7 @@ void GameDoor::Recorder::ShowMessage(const std::string& text) {
     door_.makeStep(door_.sheet_.state(), text);
 }
 
-GameDoor::GameDoor(Services& services) : recorder_(*this, services), sheet_(recorder_) { showOnly(); }
+GameDoor::GameDoor(Services& services) : recorder_(*this, services), sheet_(recorder_), playing_(&kNoMove) { showOnly(); }
 
 void GameDoor::showOnly() {
     startMove();
@@ -149,9 +151,15 @@ Outcome GameDoor::play(const PlayerInput& move) {
 }
 
 // Runs the move and returns its steps; none for a key the game leaves alone or one that changes
-// nothing.
+// nothing. The move is looked at where it is while it runs, and is no longer afterwards.
 Outcome GameDoor::run(const PlayerInput& move) {
-    playing_ = move;
+    playing_ = &move;
+    const Outcome outcome = runPlaying(move);
+    playing_ = &kNoMove;
+    return outcome;
+}
+
+Outcome GameDoor::runPlaying(const PlayerInput& move) {
     focusedByPlayer_ = kNoControl;
     pickedList_ = 0;
     heldField_ = kNoControl;
@@ -213,7 +221,7 @@ void GameDoor::holdMessage(std::string_view message) {
 // entry picked, a level's check mark, the focus. The control a move came from is drawn again
 // whether the game took the move or not, so that it shows what the game holds.
 void GameDoor::markToolkitChanges(ViewChanges& changed) const {
-    const PlayerInput& move = playing_;
+    const PlayerInput& move = *playing_;
     switch (move.kind) {
     case Kind::Pick:
         if (move.number >= 1 && move.number <= kCategories) changed.mark(kListIds[static_cast<std::size_t>(move.number - 1)]);
@@ -303,7 +311,7 @@ void GameDoor::makeStep(const GameState& state, std::string_view message) {
         shown = &settledFocus_;
     }
     Step& step = lastStep();
-    const bool asked = message.empty() && playing_.kind == Kind::Menu && startsGame(playing_.name);
+    const bool asked = message.empty() && playing_->kind == Kind::Menu && startsGame(playing_->name);
     // Before the view's update, which keeps the state shown in place of the one told last.
     writeReport(step.view.report, *lastTold_, *shown, asked);
     const int focusBefore = lastTold_->focus;
@@ -311,10 +319,17 @@ void GameDoor::makeStep(const GameState& state, std::string_view message) {
     // The rethrow's message tells the new faces itself.
     tell(step.view, *shown, focusBefore, message.empty() || shown->phase != Phase::Settling);
     lastTold_ = &maker_.madeOf();
+    shownAsItIs_ = shown == &state;
     if (!message.empty()) holdMessage(message);
 }
 
+// The maker's state is the game's since the last step unless its focus was settled for the view
+// alone: then it is the one before the move, without a copy.
 void GameDoor::startMove() {
+    if (shownAsItIs_) {
+        lastTold_ = &maker_.madeOf();
+        return;
+    }
     moveStart_ = sheet_.state();
     lastTold_ = &moveStart_;
 }
@@ -411,6 +426,7 @@ bool GameDoor::load(std::string_view text) {
         firstStep_ = firstStep;
         stepCount_ = stepCount;
         maker_.forget();  // its view is no longer the one shown
+        shownAsItIs_ = false;
         at_ = at;
         open_ = wasOpen;
         quitsAfterMessages_ = quits;

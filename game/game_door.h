@@ -113,6 +113,7 @@ private:
     void dropMessages();
     void holdMessage(std::string_view message);
     Outcome run(const PlayerInput& move);
+    Outcome runPlaying(const PlayerInput& move);
     // Makes the steps of the move just run: the messages held, then the game after it.
     void finishSteps();
     void markToolkitChanges(ViewChanges& changed) const;
@@ -146,9 +147,10 @@ private:
     ToldByToolkit toldByToolkit_;
     std::optional<OpenMove> open_;
     // What the move being played does, for its steps and its outcome.
-    PlayerInput playing_;
-    GameState moveStart_;         // the state before the move
-    const GameState* lastTold_ = &moveStart_;  // the state the last step was made of, or moveStart_
+    const PlayerInput* playing_;  // while it runs; between moves, one that names nothing
+    GameState moveStart_;         // the state before the move, when the maker's is not
+    const GameState* lastTold_ = &moveStart_;  // the state the last step was made of, or the one before the move
+    bool shownAsItIs_ = false;    // the last step was made of the game's state, not one with the focus settled
     GameState before_;            // the state before the move, while its messages are open
     GameState settledFocus_;      // a state with the focus settled for its view
     int focusedByPlayer_ = -1;    // the control the player moved the focus to, if any

@@ -3,7 +3,6 @@
 #include "messages.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace pilvo {
@@ -192,12 +191,6 @@ void FilledText::appendTo(std::string& out, std::string_view text, Values values
         piece += part.length;
         if (part.value < values.size()) out.append(values.begin()[part.value].second);
     }
-}
-
-Decimal::Decimal(long long n, std::string_view prefix) {
-    size_ = std::min(prefix.size(), sizeof text_ - 20);
-    std::copy_n(prefix.begin(), size_, text_);
-    size_ = static_cast<std::size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, n).ptr - text_);
 }
 
 std::vector<std::string> catalogueNames(std::string_view languages) {

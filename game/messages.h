@@ -68,6 +68,12 @@ public:
     void set(std::string_view text, std::string_view name, Values others);
     // The text with the value in the placeholder's place, written over out.
     void writeTo(std::string& out, std::string_view value) const;
+    // The same over a text this wrote last with another value, of which the part before the value
+    // stands: only the value and what follows it are written again.
+    void rewriteValue(std::string& out, std::string_view value) const {
+        out.resize(before_.size());
+        if (placed_) out.append(value).append(after_);
+    }
     // Whether the value shows: when it does, another value is another text.
     bool placed() const { return placed_; }
 
@@ -101,12 +107,27 @@ private:
 // value of fill().
 class Decimal {
 public:
-    explicit Decimal(long long n, std::string_view prefix = {});
-    operator std::string_view() const { return {text_, size_}; }  // NOLINT(google-explicit-constructor)
+    // Written from the end of its room backwards, the digits first: a report writes many, and
+    // this is a few instructions a digit.
+    explicit Decimal(long long n, std::string_view prefix = {}) {
+        unsigned long long rest = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+        std::size_t start = sizeof text_;  // not the member, which each character written might change
+        do {
+            text_[--start] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (n < 0) text_[--start] = '-';
+        const std::size_t room = prefix.size() < kPrefixRoom ? prefix.size() : kPrefixRoom;
+        start -= room;
+        for (std::size_t i = 0; i < room; ++i) text_[start + i] = prefix[i];
+        start_ = start;
+    }
+    operator std::string_view() const { return {text_ + start_, sizeof text_ - start_}; }  // NOLINT(google-explicit-constructor)
 
 private:
-    char text_[24]{};
-    std::size_t size_ = 0;
+    static constexpr std::size_t kPrefixRoom = 4;  // after the 20 characters of the longest number
+    char text_[24];
+    std::size_t start_;
 };
 
 // The catalogues to look for, best first, for a list of languages as the desktop (LANGUAGE's

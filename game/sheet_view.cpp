@@ -4,6 +4,8 @@
 // shows differs.
 #include "sheet_view.h"
 
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "messages.h"
@@ -45,12 +47,19 @@ constexpr std::array<FixedLabel, 7> kFixedLabels{{
     {10, "expected dice", NC_("expected dice", "Dices = ")},
 }};
 
-// Sets a value the view shows; true when that changed it.
+// Sets a value the view shows; true when that changed it. A plain value is written either way,
+// without a branch the processor would guess wrong half the time.
 template <typename T>
 bool put(T& into, const T& value) {
-    if (into == value) return false;
-    into = value;
-    return true;
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        const bool changed = !(into == value);
+        into = value;
+        return changed;
+    } else {
+        if (into == value) return false;
+        into = value;
+        return true;
+    }
 }
 
 bool put(std::string& into, std::string_view text) {
@@ -122,7 +131,7 @@ struct ViewMaker::Update {
     void moneyMoved(std::size_t i, Money now, Money before) {
         const OneValueText& text = maker.moneyTexts_[i];
         if (now == before || !text.placed()) return;
-        text.writeTo(view.labels[i].caption, Decimal(now));
+        text.rewriteValue(view.labels[i].caption, Decimal(now));
         changes.mark(kLabelIds[i]);
     }
 
@@ -167,7 +176,11 @@ struct ViewMaker::Update {
             // The texts are made anew only in full, so the same one is still shown.
             const std::size_t text = dieText(die.face, die.isBoss());
             const bool otherText = std::exchange(maker.faceShown_[n], text) != text;
-            if (full || otherText) changed |= put(die.description, maker.faceTexts_[text]);
+            if (full) {
+                changed |= put(die.description, maker.faceTexts_[text]);
+            } else if (otherText) {
+                die.description = maker.faceTexts_[text];  // its face or its colour changed with it
+            }
             mark(changed, kDieIds[n]);
         }
     }
@@ -211,43 +224,81 @@ struct ViewMaker::Update {
         }
     }
 
+    static bool sameText(const SpinField& a, const SpinField& b) { return a.sameText(b); }
+
+    // Whether a field shows the same in both; its value is read from its text and its bounds. All
+    // are compared, without a branch for each.
+    static bool showsAlike(const SpinField& a, const SpinField& b) {
+        bool differ = a.enabled != b.enabled;
+        differ |= a.visible != b.visible;
+        differ |= a.focused() != b.focused();
+        differ |= a.lower() != b.lower();
+        differ |= a.upper() != b.upper();
+        differ |= a.step() != b.step();
+        differ |= a.anchor() != b.anchor();
+        differ |= a.caret() != b.caret();
+        return !differ && a.sameText(b);
+    }
+
+    // Writes all a field shows but its text; true when that changed it.
+    static bool showBounds(FieldView& field, const SpinField& spin) {
+        bool changed = put(field.value, spin.value());
+        changed |= put(field.lower, spin.lower());
+        changed |= put(field.upper, spin.upper());
+        changed |= put(field.step, spin.step());
+        changed |= put(field.enabled, spin.enabled);
+        changed |= put(field.visible, spin.visible);
+        changed |= put(field.focused, spin.focused());
+        changed |= put(field.anchor, spin.anchor());
+        changed |= put(field.caret, spin.caret());
+        return changed;
+    }
+
     // A field is named as the window's table says; its hint, a whole sentence with the least and
-    // the most the player can reach, is its description. Entering an amount does not change the most.
+    // the most the player can reach, is its description. Entering an amount does not change the most
+    // it takes, and an expected value's most is its upper bound.
     void fields() {
+        static_assert(kSpinFields[0].second == &BetEntry::BetAmt1 && kSpinFields[1].second == &BetEntry::BetAmt2 &&
+                      kSpinFields[2].second == &BetEntry::BetAmt3, "the amounts come first");
         const BetEntry &e = s.entry, &w = was.entry;
-        const bool limitsMoved = s.currentRound != was.currentRound || e.BetAmt1.text() != w.BetAmt1.text() ||
-                                 e.BetAmt2.text() != w.BetAmt2.text() || e.BetAmt3.text() != w.BetAmt3.text();
+        const bool amountLimitsMoved = s.currentRound != was.currentRound || !sameText(e.BetAmt1, w.BetAmt1) ||
+                                       !sameText(e.BetAmt2, w.BetAmt2) || !sameText(e.BetAmt3, w.BetAmt3);
+        // Entries of the same bytes are the same: most moves leave the fields alone. (Entries alike
+        // but for the bytes between their members are told apart field by field below.)
+        static_assert(std::is_trivially_copyable_v<BetEntry>);
+        if (!full && !amountLimitsMoved && std::memcmp(&e, &w, sizeof e) == 0) return;
         for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
-            FieldView& field = view.fields[i];
             const FieldOf member = kSpinFields[i].second;
-            const SpinField& spin = s.entry.*member;
+            const SpinField &spin = e.*member, &old = w.*member;
+            const bool limitMoved = i < std::size_t{kCategories} && amountLimitsMoved;
+            const bool alike = !full && showsAlike(spin, old);
+            if (alike && !limitMoved) continue;
+            FieldView& field = view.fields[i];
             const Control& control = *kFieldControls[i];
             bool changed = false;
-            if (full || !(spin == was.entry.*member)) {
-                changed |= put(field.text, std::string_view(spin.text()));
-                changed |= put(field.value, spin.value());
-                changed |= put(field.lower, spin.lower());
-                changed |= put(field.upper, spin.upper());
-                changed |= put(field.step, spin.step());
-                changed |= put(field.enabled, spin.enabled);
-                changed |= put(field.visible, spin.visible);
-                changed |= put(field.focused, spin.focused());
-                changed |= put(field.anchor, spin.anchor());
-                changed |= put(field.caret, spin.caret());
+            if (full) {
+                changed = put(field.text, spin.text());
+                changed |= showBounds(field, spin);
+            } else if (!alike) {
+                // The view shows the state it was made of, so it shows something new, and a text that
+                // stayed is shown already.
+                if (!sameText(spin, old)) field.text.assign(spin.text());
+                showBounds(field, spin);
+                changed = true;
             }
             if (full) {
                 std::string& name = maker.scratch_;
                 name.assign(captionOf(view, control.labelledBy)).append(tr(control.nameSuffix));
                 changed |= put(field.name, name);
             }
-            // The most depends on the money and the amounts, and on the field's own bounds.
-            if (!full && !limitsMoved && spin.lower() == (was.entry.*member).lower() && spin.upper() == (was.entry.*member).upper()) {
+            // The most depends on the field's own bounds, and an amount's on the money and the others.
+            if (!full && !limitMoved && spin.lower() == old.lower() && spin.upper() == old.upper()) {
                 mark(changed, kFieldIds[i]);
                 continue;
             }
             const SpinField::Value highest = spin.highestByPlayer(playerLimit(s, member));
             OneValueText& described = maker.fieldTexts_[i];
-            if (full || spin.lower() != (was.entry.*member).lower()) {
+            if (full || spin.lower() != old.lower()) {
                 // TRANSLATORS: what a screen reader reads of a field after its name: its hint, and the
                 // least and the most the player may set it to.
                 described.set(tr("{hint}, from {lower} to {upper}."), "upper",
@@ -256,7 +307,7 @@ struct ViewMaker::Update {
                 described.writeTo(maker.scratch_, Decimal(highest));
                 changed |= put(field.description, maker.scratch_);
             } else if (put(maker.describedUpper_[i], highest) && described.placed()) {
-                described.writeTo(field.description, Decimal(highest));
+                described.rewriteValue(field.description, Decimal(highest));
                 changed = true;
             }
             mark(changed, kFieldIds[i]);

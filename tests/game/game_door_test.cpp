@@ -375,6 +375,11 @@ TEST_F(Door, ATextNoDoorWroteIsRefusedAndTheGameGoesOn) {
         EXPECT_FALSE(door.load(bad)) << bad;
         EXPECT_EQ(door.shown(), before);
     }
+    // The next throw is told from the game shown, not from one a refused text played again.
+    door.play(PlayerInput::closeMessage());
+    const Outcome thrown = door.play(PlayerInput::button());
+    ASSERT_FALSE(thrown.steps.empty());
+    EXPECT_TRUE(thrown.steps.back().view.report.starts_with("Dice thrown:")) << thrown.steps.back().view.report;
 }
 
 // Every accepted move counts, a closed message too; a key the game leaves alone does not.

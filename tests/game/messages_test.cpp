@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <string_view>
+#include <tuple>
 
 #include "messages.h"
 
@@ -85,6 +88,19 @@ TEST(Placeholders, AreFilledByNameInAnyOrder) {
     EXPECT_EQ(fill("{m}", {{"m", Decimal(9223372036854775807, "$")}}), "$9223372036854775807");
 }
 
+TEST(Placeholders, ADecimalWritesEveryDigitAfterItsPrefix) {
+    const std::tuple<long long, const char*, const char*> cases[] = {
+        {0, "", "0"},
+        {7, "$", "$7"},
+        {10, "", "10"},
+        {-1990, "$", "$-1990"},
+        {1234567890123, "", "1234567890123"},
+        {std::numeric_limits<long long>::min(), "$", "$-9223372036854775808"},
+        {-9223372036854775807, "US $ ", "US $-9223372036854775807"},  // a prefix is held to four characters
+    };
+    for (const auto& [n, prefix, written] : cases) EXPECT_EQ(std::string_view(Decimal(n, prefix)), written) << n;
+}
+
 // A text whose one value changes while the others stay, as a field tells the most it takes.
 TEST(Placeholders, OneValueFilledAgainAndAgainKeepsTheRestAsFilledOnce) {
     struct Case {
@@ -103,6 +119,13 @@ TEST(Placeholders, OneValueFilledAgainAndAgainKeepsTheRestAsFilledOnce) {
         std::string out = "old text, longer than the new one";
         text.writeTo(out, c.value);
         EXPECT_EQ(out, c.filled) << c.text;
+        text.writeTo(out, "123456");
+        text.rewriteValue(out, c.value);
+        EXPECT_EQ(out, c.filled) << c.text << ", written again over a longer value";
+        text.rewriteValue(out, "123456");
+        text.rewriteValue(out, "12");
+        text.rewriteValue(out, c.value);
+        EXPECT_EQ(out, c.filled) << c.text << ", written again over a shorter value";
     }
 }
 
