@@ -126,7 +126,7 @@ public:
 
 private:
     static constexpr std::size_t kPrefixRoom = 4;  // after the 20 characters of the longest number
-    char text_[24];
+    char text_[24]{};
     std::size_t start_;
 };
 

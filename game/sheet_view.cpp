@@ -4,7 +4,6 @@
 // shows differs.
 #include "sheet_view.h"
 
-#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -263,10 +262,8 @@ struct ViewMaker::Update {
         const BetEntry &e = s.entry, &w = was.entry;
         const bool amountLimitsMoved = s.currentRound != was.currentRound || !sameText(e.BetAmt1, w.BetAmt1) ||
                                        !sameText(e.BetAmt2, w.BetAmt2) || !sameText(e.BetAmt3, w.BetAmt3);
-        // Entries of the same bytes are the same: most moves leave the fields alone. (Entries alike
-        // but for the bytes between their members are told apart field by field below.)
-        static_assert(std::is_trivially_copyable_v<BetEntry>);
-        if (!full && !amountLimitsMoved && std::memcmp(&e, &w, sizeof e) == 0) return;
+        // Most moves leave the fields alone.
+        if (!full && !amountLimitsMoved && e == w) return;
         for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
             const FieldOf member = kSpinFields[i].second;
             const SpinField &spin = e.*member, &old = w.*member;

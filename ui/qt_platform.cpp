@@ -73,11 +73,12 @@ protected:
         // As QMessageBox tells it: screen readers read the box out as an alert.
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
-        QDialog::showEvent(event);
+        QDialog::showEvent(event);  // NOLINT(bugprone-parent-virtual-call): past QMessageBox's sizing
         fitToScreen();
     }
 
     bool event(QEvent* event) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): past QMessageBox's sizing
         if (event->type() == QEvent::LayoutRequest) return QDialog::event(event);
         return QMessageBox::event(event);
     }

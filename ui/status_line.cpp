@@ -68,8 +68,10 @@ private:
         const bool rightToLeft = text().isRightToLeft();
         // A label keeps expanding tabs among its alignment flags, though alignment() leaves it out.
         const Qt::Alignment align(QFlag(alignment().toInt() | Qt::TextExpandTabs));
-        const int flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, align).toInt() |
-                          (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        const int direction = static_cast<int>(rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        const int flags =
+            static_cast<int>(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, align).toInt()) |
+            direction;
         style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
     }
 
