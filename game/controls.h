@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -89,18 +88,7 @@ public:
     SpinField(Value value, Value lower, Value upper, Value step);
 
     std::string_view text() const { return {text_.data(), length_}; }
-    // Whether the two hold the same text: the room after a text is blank, so it is compared whole,
-    // a word at a time.
-    bool sameText(const SpinField& other) const {
-        std::uint64_t differ = length_ ^ other.length_;
-        for (std::size_t at = 0; at < kLongestText; at += sizeof differ) {
-            std::uint64_t mine = 0, theirs = 0;
-            std::memcpy(&mine, text_.data() + at, sizeof mine);
-            std::memcpy(&theirs, other.text_.data() + at, sizeof theirs);
-            differ |= mine ^ theirs;
-        }
-        return differ == 0;
-    }
+    bool sameText(const SpinField& other) const { return text() == other.text(); }
     Value lower() const { return lower_; }
     Value upper() const { return upper_; }
     Value step() const { return step_; }

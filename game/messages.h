@@ -5,6 +5,7 @@
 // translation may put them in any order.
 #pragma once
 
+#include <charconv>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -107,27 +108,17 @@ private:
 // value of fill().
 class Decimal {
 public:
-    // Written from the end of its room backwards, the digits first: a report writes many, and
-    // this is a few instructions a digit.
-    explicit Decimal(long long n, std::string_view prefix = {}) {
-        unsigned long long rest = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-        std::size_t start = sizeof text_;  // not the member, which each character written might change
-        do {
-            text_[--start] = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        } while (rest != 0);
-        if (n < 0) text_[--start] = '-';
-        const std::size_t room = prefix.size() < kPrefixRoom ? prefix.size() : kPrefixRoom;
-        start -= room;
-        for (std::size_t i = 0; i < room; ++i) text_[start + i] = prefix[i];
-        start_ = start;
+    // Inline, as a report and a view write some twenty a round.
+    explicit Decimal(long long n, std::string_view prefix = {})
+        : size_(prefix.copy(text_, kPrefixRoom)) {
+        size_ = static_cast<std::size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, n).ptr - text_);
     }
-    operator std::string_view() const { return {text_ + start_, sizeof text_ - start_}; }  // NOLINT(google-explicit-constructor)
+    operator std::string_view() const { return {text_, size_}; }  // NOLINT(google-explicit-constructor)
 
 private:
-    static constexpr std::size_t kPrefixRoom = 4;  // after the 20 characters of the longest number
+    static constexpr std::size_t kPrefixRoom = 4;  // before the 20 characters of the longest number
     char text_[24]{};
-    std::size_t start_;
+    std::size_t size_;
 };
 
 // The catalogues to look for, best first, for a list of languages as the desktop (LANGUAGE's

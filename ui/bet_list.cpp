@@ -26,22 +26,15 @@ Columns columnsOf(const QString& entry) {
     return {entry.left(rate), entry.mid(rate)};
 }
 
-// A count of at least none, rounded half up as std::round would. Written out, so that the program
-// takes nothing from the maths library: linked in, it stands before the C library in the order in
-// which every library's symbols are looked up at start-up, and each look-up reads it too.
-qreal roundedCount(qreal count) {
-    if (!(count > 0)) return 0;
-    const qreal whole = std::floor(count);
-    return count - whole >= 0.5 ? whole + 1 : whole;
-}
-
 // The name padded with blanks, then hair spaces, to end as near the column as the font allows.
 QString padded(const QString& name, qreal column, const QFontMetricsF& metrics) {
     const QString trimmed = name.trimmed();
     const qreal gap = column - metrics.horizontalAdvance(trimmed);
     const qreal blank = metrics.horizontalAdvance(u' ');
     const qreal blanks = std::max(0.0, std::floor(gap / blank));
-    const qreal hairs = roundedCount((gap - blanks * blank) / metrics.horizontalAdvance(kHairSpace));
+    // Rounded to the nearest with floor, which the compiler writes inline, not round, which would
+    // link the maths library, to be searched for every symbol the program looks up as it starts.
+    const qreal hairs = std::max(0.0, std::floor((gap - blanks * blank) / metrics.horizontalAdvance(kHairSpace) + 0.5));
     return trimmed + QString(static_cast<qsizetype>(blanks), u' ') + QString(static_cast<qsizetype>(hairs), kHairSpace);
 }
 

@@ -3,21 +3,10 @@
 #include <QCache>
 #include <QPainter>
 #include <QPixmap>
-#include <QSet>
 #include <QWidget>
 #include <memory>
 
 namespace {
-
-// The looks seen once, of every kept control. A list's text changes with the rates, so looks
-// that never come back pile up: the record starts again when it grows past what a game shows.
-bool seenBefore(const QString& key) {
-    static QSet<QString> seen;
-    if (seen.contains(key)) return true;
-    if (seen.size() >= 256) seen.clear();
-    seen.insert(key);
-    return false;
-}
 
 // The picture painted as the widget itself would be: a painter on a widget starts with its
 // font, its foreground as the pen, its background and its direction.
@@ -40,14 +29,17 @@ QPixmap paintPicture(const QWidget& widget, const QColor& background, qreal rati
     return picture;
 }
 
-// The pictures kept, the least recently shown given up first. Bounded by their own size rather
-// than left in the shared pixmap cache, whose ten megabytes a game's changing rates would fill
-// over its rounds: what a game shows again fits in far less.
+// The looks seen, each with its picture once it has come back; a look seen once holds a null
+// picture at the cost of one kilobyte, which is about what its key and its place cost. The least
+// recently shown is given up first, so a list's looks that never come back, as its rates change,
+// leave in time. Bounded by their own size rather than left in the shared pixmap cache, whose ten
+// megabytes a game's changing rates would fill over its rounds: what a game shows again fits in
+// far less.
 constexpr qsizetype kKeptKilobytes = 1024;
 
-QCache<QString, QPixmap>& keptPictures() {
-    static QCache<QString, QPixmap> pictures(kKeptKilobytes);
-    return pictures;
+QCache<QString, QPixmap>& keptLooks() {
+    static QCache<QString, QPixmap> looks(kKeptKilobytes);
+    return looks;
 }
 
 qsizetype kilobytes(const QPixmap& picture) {
@@ -56,7 +48,7 @@ qsizetype kilobytes(const QPixmap& picture) {
 
 }  // namespace
 
-qsizetype KeptLook::keptKilobytes() { return keptPictures().totalCost(); }
+qsizetype KeptLook::keptKilobytes() { return keptLooks().totalCost(); }
 
 bool KeptLook::show(QWidget& widget, const QString& look, const std::function<void(QPainter&)>& paint) {
     QWidget* behind = widget.parentWidget();
@@ -74,14 +66,17 @@ bool KeptLook::show(QWidget& widget, const QString& look, const std::function<vo
                         .arg(setting.font.key());
     }
     const QString key = keyStart_ + look;
-    const QPixmap* picture = keptPictures().object(key);
+    const QPixmap* picture = keptLooks().object(key);
     if (!picture) {
-        if (!seenBefore(key)) return false;
+        keptLooks().insert(key, new QPixmap, 1);
+        return false;
+    }
+    if (picture->isNull()) {
         auto made = std::make_unique<QPixmap>(paintPicture(widget, setting.background, setting.ratio, paint));
         const qsizetype cost = kilobytes(*made);
         picture = made.get();
         // A picture larger than the whole room is not kept: the class paints it as it is.
-        if (!keptPictures().insert(key, made.release(), cost)) return false;
+        if (!keptLooks().insert(key, made.release(), cost)) return false;
     }
     QPainter painter(&widget);
     painter.drawPixmap(0, 0, *picture);
