@@ -79,6 +79,7 @@ std::string_view captionOf(const SheetView& view, std::string_view label) {
 ViewChanges ViewChanges::all() {
     ViewChanges changes;
     changes.controls = (1U << kControls.size()) - 1;
+    changes.listEntries = static_cast<std::uint8_t>((1U << kLists.size()) - 1);
     changes.levels = changes.focus = changes.tooltips = true;
     return changes;
 }
@@ -197,18 +198,20 @@ struct ViewMaker::Update {
             const bool allAnew = full || opened != (was.phase == Phase::Opened);
             if (allAnew || s.rates[c] != was.rates[c]) {
                 const std::size_t entries = opened ? 0 : kKinds;
-                shown |= list.items.size() != entries;
+                bool entriesMoved = list.items.size() != entries;
                 list.items.resize(entries);
                 // An entry is its kind's name and rate, so only one whose rate moved is new.
                 for (std::size_t k = 0; k < entries; ++k) {
                     if (allAnew) {
                         writeBetEntry(maker.scratch_, c, k, s.rates[c][k]);
-                        shown |= put(list.items[k], maker.scratch_);
+                        entriesMoved |= put(list.items[k], maker.scratch_);
                     } else if (s.rates[c][k] != was.rates[c][k]) {
                         rewriteBetRate(list.items[k], s.rates[c][k]);
-                        shown = true;
+                        entriesMoved = true;
                     }
                 }
+                shown |= entriesMoved;
+                if (entriesMoved) changes.listEntries |= static_cast<std::uint8_t>(1U << c);
             }
             if (shown || full) {
                 std::string& text = maker.scratch_;
