@@ -2,6 +2,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "messages.h"
 
@@ -48,8 +49,16 @@ void writeBetEntry(std::string& entry, std::size_t category, std::size_t kind, s
 
 // The rate follows the entry's last blank.
 void rewriteBetRate(std::string& entry, std::int32_t rate) {
-    entry.resize(entry.rfind(' ') + 1);
-    entry.append(Decimal(rate)).push_back('%');
+    const std::size_t start = entry.rfind(' ') + 1;
+    const Decimal digits(rate);
+    const std::string_view written = digits;
+    // A rate as long as the one before it is written over it, its '%' left standing.
+    if (entry.size() == start + written.size() + 1) {
+        std::memcpy(entry.data() + start, written.data(), written.size());
+        return;
+    }
+    entry.resize(start);
+    entry.append(written).push_back('%');
 }
 
 std::array<std::string, kKinds> betEntries(std::size_t category, const RateRow& rates) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -72,6 +73,11 @@ public:
     // The same over a text this wrote last with another value, of which the part before the value
     // stands: only the value and what follows it are written again.
     void rewriteValue(std::string& out, std::string_view value) const {
+        // A value as long as the one before it is written over it, the rest left standing.
+        if (placed_ && out.size() == before_.size() + value.size() + after_.size()) {
+            std::memcpy(out.data() + before_.size(), value.data(), value.size());
+            return;
+        }
         out.resize(before_.size());
         if (placed_) out.append(value).append(after_);
     }

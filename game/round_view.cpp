@@ -39,6 +39,7 @@ void showTheChoice(RoundView& v, const GameState& s) {
 RoundView roundView(const GameState& s) {
     RoundView v;
     v.caption = kOkCaption;
+    v.buttonEnabled = buttonEnabledIn(s.phase);
     switch (s.phase) {
         case Phase::Opened:
             v.caption = kThrowCaption;
@@ -49,7 +50,6 @@ RoundView roundView(const GameState& s) {
             v.status = kPlaceBets;
             break;
         case Phase::Choosing:
-            v.buttonEnabled = false;
             v.betsOpen = false;
             v.bossKeys = true;
             v.status = kChooseBoss;

@@ -21,6 +21,8 @@ struct RoundView {
 };
 
 RoundView roundView(const GameState& state);
+// Its button alone, which the focus asks after on every move: closed only while a boss is chosen.
+constexpr bool buttonEnabledIn(Phase phase) { return phase != Phase::Choosing; }
 
 // Texts the players see, shared by the rules and their tests; in English, translated as shown.
 inline constexpr const char* kPlaceBets = N_("Place Bets and Throw Dice");

@@ -79,6 +79,7 @@ std::string_view captionOf(const SheetView& view, std::string_view label) {
 ViewChanges ViewChanges::all() {
     ViewChanges changes;
     changes.controls = (1U << kControls.size()) - 1;
+    changes.listEntries = static_cast<std::uint8_t>((1U << kLists.size()) - 1);
     changes.levels = changes.focus = changes.tooltips = true;
     return changes;
 }
@@ -197,18 +198,20 @@ struct ViewMaker::Update {
             const bool allAnew = full || opened != (was.phase == Phase::Opened);
             if (allAnew || s.rates[c] != was.rates[c]) {
                 const std::size_t entries = opened ? 0 : kKinds;
-                shown |= list.items.size() != entries;
+                bool entriesMoved = list.items.size() != entries;
                 list.items.resize(entries);
                 // An entry is its kind's name and rate, so only one whose rate moved is new.
                 for (std::size_t k = 0; k < entries; ++k) {
                     if (allAnew) {
                         writeBetEntry(maker.scratch_, c, k, s.rates[c][k]);
-                        shown |= put(list.items[k], maker.scratch_);
+                        entriesMoved |= put(list.items[k], maker.scratch_);
                     } else if (s.rates[c][k] != was.rates[c][k]) {
                         rewriteBetRate(list.items[k], s.rates[c][k]);
-                        shown = true;
+                        entriesMoved = true;
                     }
                 }
+                shown |= entriesMoved;
+                if (entriesMoved) changes.listEntries |= static_cast<std::uint8_t>(1U << c);
             }
             if (shown || full) {
                 std::string& text = maker.scratch_;
@@ -225,9 +228,9 @@ struct ViewMaker::Update {
 
     static bool sameText(const SpinField& a, const SpinField& b) { return a.sameText(b); }
 
-    // Whether a field shows the same in both; its value is read from its text and its bounds. All
-    // are compared, without a branch for each.
-    static bool showsAlike(const SpinField& a, const SpinField& b) {
+    // Whether a field shows the same in both but for its text; its value is read from its text and
+    // its bounds. All are compared, without a branch for each.
+    static bool boundsAlike(const SpinField& a, const SpinField& b) {
         bool differ = a.enabled != b.enabled;
         differ |= a.visible != b.visible;
         differ |= a.focused() != b.focused();
@@ -236,7 +239,7 @@ struct ViewMaker::Update {
         differ |= a.step() != b.step();
         differ |= a.anchor() != b.anchor();
         differ |= a.caret() != b.caret();
-        return !differ && a.sameText(b);
+        return !differ;
     }
 
     // Writes all a field shows but its text; true when that changed it.
@@ -260,15 +263,19 @@ struct ViewMaker::Update {
         static_assert(kSpinFields[0].second == &BetEntry::BetAmt1 && kSpinFields[1].second == &BetEntry::BetAmt2 &&
                       kSpinFields[2].second == &BetEntry::BetAmt3, "the amounts come first");
         const BetEntry &e = s.entry, &w = was.entry;
-        const bool amountLimitsMoved = s.currentRound != was.currentRound || !sameText(e.BetAmt1, w.BetAmt1) ||
-                                       !sameText(e.BetAmt2, w.BetAmt2) || !sameText(e.BetAmt3, w.BetAmt3);
-        // Most moves leave the fields alone.
-        if (!full && !amountLimitsMoved && e == w) return;
+        // Each text is compared once: the amounts' move the most they take, and any text is shown.
+        std::array<bool, kSpinFields.size()> textStayed{};
+        for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
+            textStayed[i] = sameText(e.*kSpinFields[i].second, w.*kSpinFields[i].second);
+        }
+        const bool amountLimitsMoved =
+            s.currentRound != was.currentRound || !(textStayed[0] && textStayed[1] && textStayed[2]);
         for (std::size_t i = 0; i < kSpinFields.size(); ++i) {
             const FieldOf member = kSpinFields[i].second;
             const SpinField &spin = e.*member, &old = w.*member;
             const bool limitMoved = i < std::size_t{kCategories} && amountLimitsMoved;
-            const bool alike = !full && showsAlike(spin, old);
+            const bool alike = !full && textStayed[i] && boundsAlike(spin, old);
+            // Most moves leave most fields alone.
             if (alike && !limitMoved) continue;
             FieldView& field = view.fields[i];
             const Control& control = *kFieldControls[i];
@@ -279,7 +286,7 @@ struct ViewMaker::Update {
             } else if (!alike) {
                 // The view shows the state it was made of, so it shows something new, and a text that
                 // stayed is shown already.
-                if (!sameText(spin, old)) field.text.assign(spin.text());
+                if (!textStayed[i]) field.text.assign(spin.text());
                 showBounds(field, spin);
                 changed = true;
             }

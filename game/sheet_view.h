@@ -74,17 +74,20 @@ struct SheetView {
 
 // What a view changed from the one shown before it: a flag for each control of the window's
 // table, set when anything it shows or tells assistive technology changed, and one each for the
-// level marks, the focus and whether tooltips show. What a view tells a screen reader is new with
-// every view, and is not counted.
+// level marks, the focus and whether tooltips show. A list's entries have a flag of their own, so
+// that a list whose pick or state alone changed is not filled again. What a view tells a screen
+// reader is new with every view, and is not counted.
 struct ViewChanges {
     std::uint32_t controls = 0;  // bit n for the control at place n of kControls
+    std::uint8_t listEntries = 0;  // bit c for the list at place c of the view's lists
     bool levels = false;
     bool focus = false;
     bool tooltips = false;
 
     static ViewChanges all();
     bool control(int id) const { return id >= 0 && (controls >> id & 1U) != 0; }
-    bool any() const { return controls != 0 || levels || focus || tooltips; }
+    bool entries(std::size_t list) const { return (listEntries >> list & 1U) != 0; }
+    bool any() const { return controls != 0 || listEntries != 0 || levels || focus || tooltips; }
     void mark(int id) { controls |= 1U << id; }
 
     friend bool operator==(const ViewChanges&, const ViewChanges&) = default;

@@ -25,7 +25,7 @@ bool focusableIn(const GameState& state, int id) {
         const SpinField& field = state.entry.*(*fieldOf(id));
         return field.enabled && field.visible;
     }
-    case ControlKind::Button: return roundView(state).buttonEnabled;
+    case ControlKind::Button: return buttonEnabledIn(state.phase);
     default: return false;
     }
 }

@@ -40,10 +40,11 @@ QString padded(const QString& name, qreal column, const QFontMetricsF& metrics) 
 
 }  // namespace
 
-void BetList::showModel(const pilvo::ListModel& model) {
+void BetList::showModel(const pilvo::ListModel& model, bool entriesChanged) {
     const QSignalBlocker quiet(this);
-    // The game's entries are compared as it gives them, before any is made a QString.
-    if (model.items != shownItems_) {
+    // Marked entries are still compared as the game gives them, before any is made a QString: a
+    // view drawn in full marks them all.
+    if (entriesChanged && model.items != shownItems_) {
         QStringList items;
         for (const std::string& item : model.items) items << window_layout::qs(item);
         setEntries(items);

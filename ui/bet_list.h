@@ -18,8 +18,9 @@ public:
     using QComboBox::QComboBox;
 
     // Shows the list of the game's view: its entries, the one picked, what assistive technology
-    // reads of it, and whether it is open.
-    void showModel(const pilvo::ListModel& model);
+    // reads of it, and whether it is open. The entries are looked at only when the view marks them
+    // changed (pilvo::ViewChanges), as it does for every list when it is drawn in full.
+    void showModel(const pilvo::ListModel& model, bool entriesChanged = true);
     // Replaces the entries when they differ from those shown.
     void setEntries(const QStringList& entries);
     // The entries as given.

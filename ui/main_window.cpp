@@ -268,7 +268,7 @@ void MainWindow::draw(const pilvo::Step& step) {
         if (changed.control(kDieIds[n])) dice_[n]->showModel(view.dice[n]);
     }
     for (std::size_t c = 0; c < lists_.size(); ++c) {
-        if (changed.control(kListIds[c])) lists_[c]->showModel(view.lists[c]);
+        if (changed.control(kListIds[c])) lists_[c]->showModel(view.lists[c], changed.entries(c));
     }
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         if (changed.control(kFieldIds[i])) fields_[i]->show(view.fields[i]);

@@ -26,6 +26,9 @@ void PrintTo(const ViewChanges& changes, std::ostream* out) {
     for (std::size_t i = 0; i < kControls.size(); ++i) {
         if (changes.control(static_cast<int>(i))) *out << kControls[i].name << ' ';
     }
+    for (std::size_t c = 0; c < kLists.size(); ++c) {
+        if (changes.entries(c)) *out << kLists[c] << "'s entries ";
+    }
     *out << (changes.levels ? "levels " : "") << (changes.focus ? "focus " : "") << (changes.tooltips ? "tooltips" : "");
 }
 }  // namespace pilvo
@@ -190,7 +193,10 @@ ViewChanges differences(const SheetView& a, const SheetView& b) {
     };
     for (std::size_t i = 0; i < kLabels.size(); ++i) note(a.labels[i] != b.labels[i], kLabels[i]);
     for (std::size_t i = 0; i < kDice.size(); ++i) note(a.dice[i] != b.dice[i], kDice[i]);
-    for (std::size_t i = 0; i < kLists.size(); ++i) note(a.lists[i] != b.lists[i], kLists[i]);
+    for (std::size_t i = 0; i < kLists.size(); ++i) {
+        note(a.lists[i] != b.lists[i], kLists[i]);
+        if (a.lists[i].items != b.lists[i].items) changes.listEntries |= static_cast<std::uint8_t>(1U << i);
+    }
     for (std::size_t i = 0; i < kSpinFields.size(); ++i) note(a.fields[i] != b.fields[i], kSpinFields[i].first);
     note(a.button != b.button, "Button1");
     note(a.status != b.status, "Stat");
@@ -228,16 +234,21 @@ TEST_F(DoorGames, EveryStepShowsTheGameAsAViewBuiltAnewAndSaysWhatChanged) {
         // An action of two moves shows a step between them that is not looked at here.
         if (door.generation() == generation + 1) {
             // Every difference is marked; beyond them, only the one control the move came from,
-            // which its toolkit may have changed, and the level marks or the focus.
+            // which its toolkit may have changed, and the level marks or the focus; a list's
+            // entries exactly when they changed.
             const ViewChanges differ = differences(shown, step.view);
             ViewChanges missed = differ;
             missed.controls &= ~step.changed.controls;
+            missed.listEntries = static_cast<std::uint8_t>(missed.listEntries & ~step.changed.listEntries);
             missed.levels &= !step.changed.levels;
             missed.focus &= !step.changed.focus;
             missed.tooltips &= !step.changed.tooltips;
             ASSERT_FALSE(missed.any()) << "action " << action << ": " << ::testing::PrintToString(missed) << "not marked";
             ASSERT_LE(std::popcount(step.changed.controls & ~differ.controls), 1) << "action " << action;
             ASSERT_EQ(step.changed.tooltips, differ.tooltips) << "action " << action;
+            // A list is filled again on its mark alone, which must not come for a pick or a state.
+            ASSERT_EQ(step.changed.listEntries, differ.listEntries)
+                << "action " << action << ": " << ::testing::PrintToString(step.changed);
         }
         if (!door.messageOpen()) {
             ASSERT_EQ(withoutTold(step.view), viewOf(door.state())) << "action " << action;
