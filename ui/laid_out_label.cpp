@@ -13,7 +13,7 @@ namespace {
 bool onOneLineAsItIs(const QString& text) {
     if (text.isEmpty()) return false;
     for (const char32_t c : text.toUcs4()) {
-        if (c == U'&' || c == U'\x9c') return false;
+        if (c == U'&' || c == U'\x9c' || c == QChar::LineSeparator) return false;
         switch (QChar::direction(c)) {
         case QChar::DirL:
         case QChar::DirEN:

@@ -37,6 +37,7 @@ void LaidOutLabelTest::measuredAsQLabelSizesThem_data() {
     QTest::newRow("blanks at the ends") << QStringLiteral("  Round: 3   ") << true;
     QTest::newRow("kerned pairs") << QStringLiteral("AVAWAY To Ty LT fi ffl") << true;
     QTest::newRow("a break") << QStringLiteral("Previous\nRound: $20") << false;
+    QTest::newRow("a line separator") << QStringLiteral("Previous\u2028Round: $20") << false;
     QTest::newRow("a tab") << QStringLiteral("Round:\t4") << false;
     QTest::newRow("a mnemonic") << QStringLiteral("&Bank: $5") << false;
     QTest::newRow("right to left") << QStringLiteral("Bank: שלום 5") << false;
