@@ -22,11 +22,11 @@
 #include "die_art.h"
 #include "die_widget.h"
 #include "game_button.h"
+#include "laid_out_label.h"
 #include "machine.h"
 #include "main_menu.h"
 #include "menu_table.h"
 #include "messages.h"
-#include "qt_text.h"
 #include "spin_field_widget.h"
 #include "status_line.h"
 #include "text_fit.h"
@@ -87,7 +87,7 @@ MainWindow::MainWindow(pilvo::GameDoor& door, Machine& machine, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      door_(door), machine_(machine), labelWidths_(window_layout::labelFont(), QtMeasure::As::Label) {
+      door_(door), machine_(machine), labelLayouts_(window_layout::labelFont()) {
     setWindowTitle(QStringLiteral("Pilvo Dice"));
     // One face for the whole window, menu bar and status line included; the labels add its bold.
     setFont(window_layout::windowFont());
@@ -131,9 +131,8 @@ void MainWindow::buildControls(QWidget* client) {
         QWidget* widget = nullptr;
         switch (c.kind) {
         case pilvo::ControlKind::Label: {
-            auto* label = new QLabel(client);
-            label->setFont(window_layout::labelFont());
-            label->setTextFormat(Qt::PlainText);
+            auto* label = new LaidOutLabel(labelLayouts_, client);
+            label->setFont(labelLayouts_.font());
             labels_[pilvo::labelIndex(c.name)] = label;
             widget = label;
             break;
@@ -317,7 +316,7 @@ void MainWindow::drawLabels(const pilvo::SheetView& view) {
         labels_[i]->setVisible(view.labels[i].visible);
     }
     if (!relabelled) return;
-    const auto fits = pilvo::fitLabels(view.labels, labelWidths_, QFontMetrics(window_layout::labelFont()).height());
+    const auto fits = pilvo::fitLabels(view.labels, labelLayouts_, QFontMetrics(window_layout::labelFont()).height());
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         QLabel* label = labels_[i];
         captions_[i] = view.labels[i].caption;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game_door.h"
-#include "qt_text.h"
+#include "laid_out_label.h"
 
 class BetList;
 class DieWidget;
@@ -75,6 +75,7 @@ private:
     std::array<QAction*, 3> levels_{};
     QPushButton* button_ = nullptr;
     StatusLine* status_ = nullptr;
-    QtMeasure labelWidths_;
+    // The labels' texts as measured to fit them, and laid out for the labels to paint.
+    LabelLayouts labelLayouts_;
     QString heldAnnouncement_;
 };

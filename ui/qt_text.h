@@ -1,11 +1,9 @@
-// The game's texts measured as Qt lays them out, in whole pixels, for the game's fitting of them:
-// as a label sizes its text (its layout's box, a pixel wider than the advance in some fonts), or as
-// text is drawn on a line.
+// The game's texts measured as Qt draws them on a line, in whole pixels, for the game's fitting of
+// them. (The labels measure theirs as a label sizes it: laid_out_label.h.)
 #pragma once
 
 #include <QFontMetrics>
 #include <QHash>
-#include <QRect>
 #include <QString>
 #include <string_view>
 
@@ -13,16 +11,12 @@
 
 class QtMeasure : public pilvo::TextMeasure {
 public:
-    enum class As { Line, Label };
-    explicit QtMeasure(const QFont& font, As as = As::Line) : metrics_(font), as_(as) {}
-    // Each text is laid out once: the labels are fitted again whenever one of them changes.
+    explicit QtMeasure(const QFont& font) : metrics_(font) {}
+    // Each text is measured once.
     double width(std::string_view text) const override {
         const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         if (const auto known = widths_.constFind(shown); known != widths_.constEnd()) return *known;
-        const int width = as_ == As::Line
-                              ? metrics_.horizontalAdvance(shown)
-                              : metrics_.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::TextExpandTabs, shown).width();
-        // The money's texts change every round: the record starts again before it grows for long.
+        const int width = metrics_.horizontalAdvance(shown);
         if (widths_.size() >= 256) widths_.clear();
         widths_.insert(shown, width);
         return width;
@@ -30,6 +24,5 @@ public:
 
 private:
     QFontMetrics metrics_;
-    As as_;
     mutable QHash<QString, int> widths_;
 };
