@@ -27,21 +27,23 @@ void drawFace(QPainter& painter, const QPolygonF& face, const QColor& fill) {
 }
 
 // A face's pips foreshortened onto the top face, in the die's own units. Mapping the circles
-// through the projective transform breaks them into many short lines: each face's is mapped once.
-const QPainterPath& pipsOnTop(int face) {
-    static std::array<QPainterPath, 6> mapped;
-    static std::array<bool, 6> made{};
-    const auto index = static_cast<std::size_t>(face - 1);
-    if (made[index]) return mapped[index];
+// through the projective transform breaks them into many short lines: each face's is mapped once,
+// the first time it shows (every face has pips, so an empty path is one not mapped yet).
+QPainterPath mappedPips(int face) {
     QTransform onTop;
     const QPolygonF unit({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)});
-    made[index] = true;
-    if (!QTransform::quadToQuad(unit, polygon(die_shape::kTop), onTop)) return mapped[index];
+    if (!QTransform::quadToQuad(unit, polygon(die_shape::kTop), onTop)) return {};
     QPainterPath pips;
     for (const die_shape::Point& p : die_shape::pips(face))
         pips.addEllipse(QPointF(p.x, p.y), die_shape::kPipRadius, die_shape::kPipRadius);
-    mapped[index] = onTop.map(pips);
-    return mapped[index];
+    return onTop.map(pips);
+}
+
+const QPainterPath& pipsOnTop(int face) {
+    static std::array<QPainterPath, 6> mapped;
+    QPainterPath& pips = mapped[static_cast<std::size_t>(face - 1)];
+    if (pips.isEmpty()) pips = mappedPips(face);
+    return pips;
 }
 
 void drawPips(QPainter& painter, int face) {
