@@ -39,7 +39,8 @@ public:
     // Sets the value as the player would by typing it and leaving the field: held to the bounds
     // and to what the player may stake. Both do nothing while the field is shown closed.
     void setValue(std::int64_t value);
-    QLineEdit* editor() const { return edit_; }
+    // The edit box, made if the field has none yet.
+    QLineEdit* editor();
 
 protected:
     bool event(QEvent* event) override;
@@ -54,7 +55,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QLineEdit* newEditor();
+    void makeEditor();
+    void placeEditor();
+    void showInEditor(const pilvo::FieldView& view);
     void tellFocus();
     void send(pilvo::PlayerInput::Kind kind, std::string text = {});
     // The editor's selection from its anchor to its caret.
@@ -64,7 +67,8 @@ private:
     Send send_;
     bool drawing_ = false;
     pilvo::FieldView shown_;
-    QLineEdit* edit_;
+    QLineEdit* edit_ = nullptr;
+    bool makingEditor_ = false;
     QLabel* label_ = nullptr;
     SpinButtons buttons_;
     KeptLook look_;
