@@ -184,11 +184,6 @@ void MainWindow::buildControls(QWidget* client) {
         }
         if (c.tab < 0) widget->setFocusPolicy(Qt::NoFocus);
     }
-    // The fields open with their edit boxes made now, under the window's font as it stands while
-    // the window is made (see main.cpp); those the game keeps hidden make theirs when they show.
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (door_.view().fields[i].visible) fields_[i]->editor();
-    }
     // Each list and expected value is labelled by the text beside it, for assistive technology.
     for (const pilvo::Control& c : pilvo::kControls) {
         if (c.labelledBy.empty()) continue;

@@ -17,11 +17,11 @@
 
 
 SpinFieldWidget::SpinFieldWidget(Send sendMove, QWidget* parent)
-    : QFrame(parent), send_(std::move(sendMove)), buttons_(*this, [this](bool up) { step(up); }) {
-    installSpinFieldAccessibility();
+    : QFrame(parent), send_(std::move(sendMove)), edit_(newEditor()), buttons_(*this, [this](bool up) { step(up); }) {
     // Tab reaches the field (through its edit box), but a click on a button must not give it the
     // focus, so the field itself takes no click focus.
     setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(edit_);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     // The buttons keep the ordinary window colour, whatever colour the window around them has.
     QPalette plain = palette();
@@ -29,24 +29,6 @@ SpinFieldWidget::SpinFieldWidget(Send sendMove, QWidget* parent)
     setPalette(plain);
     // The button under the mouse is drawn lit.
     setAttribute(Qt::WA_Hover);
-}
-
-QLineEdit* SpinFieldWidget::editor() {
-    if (!edit_ && !makingEditor_) makeEditor();
-    return edit_;
-}
-
-// The edit box is made when the field first shows or is first asked for it: a field hidden until
-// the player asks for it, as the expected values are, costs no edit box before. Made later, it
-// takes its place in the tab chain behind its field, where it stood when made with the field.
-void SpinFieldWidget::makeEditor() {
-    const QScopedValueRollback making(makingEditor_, true);
-    // The edit box's accessible interface may be asked for while it is built, before it is the
-    // field's.
-    auto* edit = new QLineEdit(this);
-    QWidget::setTabOrder(this, edit);
-    edit_ = edit;
-    setFocusProxy(edit_);
     edit_->setFrame(false);
     // The game takes no more; typing stops there rather than being undone.
     edit_->setMaxLength(static_cast<int>(pilvo::SpinField::kLongestText));
@@ -59,10 +41,6 @@ void SpinFieldWidget::makeEditor() {
     });
     connect(edit_, &QLineEdit::cursorPositionChanged, this, &SpinFieldWidget::sendSelection);
     connect(edit_, &QLineEdit::selectionChanged, this, &SpinFieldWidget::sendSelection);
-    placeEditor();
-    const QScopedValueRollback busy(drawing_, true);
-    showInEditor(shown_);
-    if (isVisible()) edit_->show();
 }
 
 void SpinFieldWidget::send(pilvo::PlayerInput::Kind kind, std::string text) {
@@ -70,7 +48,6 @@ void SpinFieldWidget::send(pilvo::PlayerInput::Kind kind, std::string text) {
 }
 
 std::pair<std::size_t, std::size_t> SpinFieldWidget::selection() const {
-    if (!edit_) return {shown_.anchor, shown_.caret};
     const auto caret = static_cast<std::size_t>(edit_->cursorPosition());
     if (!edit_->hasSelectedText()) return {caret, caret};
     const auto start = static_cast<std::size_t>(edit_->selectionStart());
@@ -81,10 +58,16 @@ std::pair<std::size_t, std::size_t> SpinFieldWidget::selection() const {
 // The player moving the caret or the selection in the field that has the focus; what the field's
 // own drawing moves is not the player's.
 void SpinFieldWidget::sendSelection() {
-    if (drawing_ || !edit_ || !edit_->hasFocus() || !send_) return;
+    if (drawing_ || !edit_->hasFocus() || !send_) return;
     const auto [anchor, caret] = selection();
     if (anchor == shown_.anchor && caret == shown_.caret) return;
     send_(pilvo::PlayerInput::select(objectName().toStdString(), anchor, caret));
+}
+
+// The edit box's accessible interface may be asked for while it is built.
+QLineEdit* SpinFieldWidget::newEditor() {
+    installSpinFieldAccessibility();
+    return new QLineEdit(this);
 }
 
 void SpinFieldWidget::show(const pilvo::FieldView& view) {
@@ -98,37 +81,30 @@ void SpinFieldWidget::show(const pilvo::FieldView& view) {
 
 void SpinFieldWidget::showText(const pilvo::FieldView& view) {
     const QScopedValueRollback busy(drawing_, true);
-    const bool retyped = text() != QString::fromStdString(view.text);
     shown_ = view;
-    if (edit_ || view.visible) showInEditor(view);
+    const QString text = QString::fromStdString(view.text);
+    const bool retyped = edit_->text() != text;
+    if (retyped) edit_->setText(text);
+    if (selection() != std::pair{view.anchor, view.caret}) {
+        const int anchor = static_cast<int>(view.anchor), caret = static_cast<int>(view.caret);
+        if (anchor == caret)
+            edit_->setCursorPosition(caret);
+        else
+            edit_->setSelection(anchor, caret - anchor);
+    }
     if (retyped) {
         QAccessibleValueChangeEvent event(this, qlonglong(view.value));
         QAccessible::updateAccessibility(&event);
         // A screen reader follows the focus, which lands in the edit box: there it stands for the
         // field, so the change is told there too.
-        if (edit_ && edit_->hasFocus()) {
+        if (edit_->hasFocus()) {
             QAccessibleValueChangeEvent focused(edit_, qlonglong(view.value));
             QAccessible::updateAccessibility(&focused);
         }
     }
 }
 
-// The text and selection in the edit box, made first if there is none yet.
-void SpinFieldWidget::showInEditor(const pilvo::FieldView& view) {
-    QLineEdit* edit = editor();
-    if (!edit) return;
-    const QString text = QString::fromStdString(view.text);
-    if (edit->text() != text) edit->setText(text);
-    if (selection() != std::pair{view.anchor, view.caret}) {
-        const int anchor = static_cast<int>(view.anchor), caret = static_cast<int>(view.caret);
-        if (anchor == caret)
-            edit->setCursorPosition(caret);
-        else
-            edit->setSelection(anchor, caret - anchor);
-    }
-}
-
-QString SpinFieldWidget::text() const { return edit_ ? edit_->text() : QString::fromStdString(shown_.text); }
+QString SpinFieldWidget::text() const { return edit_->text(); }
 
 void SpinFieldWidget::step(bool up) {
     if (shown_.enabled) send(up ? pilvo::PlayerInput::Kind::StepUp : pilvo::PlayerInput::Kind::StepDown);
@@ -189,10 +165,6 @@ void SpinFieldWidget::paintEvent(QPaintEvent*) {
 
 void SpinFieldWidget::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    if (edit_) placeEditor();
-}
-
-void SpinFieldWidget::placeEditor() {
     const QRect inside = contentsRect();
     edit_->setGeometry(inside.left(), inside.top(), inside.width() - SpinButtons::kWidth, inside.height());
 }

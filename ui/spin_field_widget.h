@@ -39,8 +39,7 @@ public:
     // Sets the value as the player would by typing it and leaving the field: held to the bounds
     // and to what the player may stake. Both do nothing while the field is shown closed.
     void setValue(std::int64_t value);
-    // The edit box, made if the field has none yet.
-    QLineEdit* editor();
+    QLineEdit* editor() const { return edit_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -55,9 +54,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void makeEditor();
-    void placeEditor();
-    void showInEditor(const pilvo::FieldView& view);
+    QLineEdit* newEditor();
     void tellFocus();
     void send(pilvo::PlayerInput::Kind kind, std::string text = {});
     // The editor's selection from its anchor to its caret.
@@ -67,8 +64,7 @@ private:
     Send send_;
     bool drawing_ = false;
     pilvo::FieldView shown_;
-    QLineEdit* edit_ = nullptr;
-    bool makingEditor_ = false;
+    QLineEdit* edit_;
     QLabel* label_ = nullptr;
     SpinButtons buttons_;
     KeptLook look_;

@@ -29,7 +29,6 @@ private slots:
     void labelsSizeToTheirText();
     void tabOrder_data();
     void tabOrder();
-    void focusChainKeepsEachEditBoxBehindItsField();
     void kindNineShowsItsRowOnly_data();
     void kindNineShowsItsRowOnly();
     void kindNineWaitsForAPickAfterPlayerRound();
@@ -167,45 +166,6 @@ void WindowTest::tabOrder() {
     QCOMPARE(visited, order);
     for (const char* never : {"Dice1", "Dice2", "Dice3", "Stat", "lbank", "Label1"})
         QCOMPARE(w.control(never)->focusPolicy(), Qt::NoFocus);
-}
-
-namespace {
-
-// The window's focus chain from the window round to it again, a field's edit box named after its
-// field.
-QStringList focusChain(QWidget& window) {
-    QStringList chain;
-    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
-        if (auto* field = qobject_cast<SpinFieldWidget*>(w->parentWidget()); field && w == field->focusProxy())
-            chain << field->objectName() + QStringLiteral(" edit");
-        else
-            chain << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
-    }
-    return chain;
-}
-
-}  // namespace
-
-// A field hidden at the start makes its edit box only when it shows; the chain then is the one
-// the window started with, with each new edit box right behind its field.
-void WindowTest::focusChainKeepsEachEditBoxBehindItsField() {
-    ShownWindow w;
-    const QStringList opening = focusChain(w.window);
-    for (const char* list : {"Bet1", "Bet2", "Bet3"}) QTest::keyClick(w.control(list), Qt::Key_End);
-    const QStringList everyField = focusChain(w.window);
-    QStringList made;
-    for (const auto& [name, range] : pilvo::kSpinFields) {
-        const QString field = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        const qsizetype at = everyField.indexOf(field);
-        QVERIFY2(at >= 0 && at + 1 < everyField.size(), qPrintable(field));
-        QCOMPARE(everyField.at(at + 1), field + QStringLiteral(" edit"));
-        if (!opening.contains(field + QStringLiteral(" edit"))) made << field + QStringLiteral(" edit");
-    }
-    QCOMPARE(made, (QStringList{"Value1 edit", "Value2 edit", "Value3a edit", "Value3b edit"}));
-    // What the window makes as it goes (the round's notices) joins the chain at its end.
-    QStringList withoutTheMade = everyField;
-    for (const QString& edit : made) withoutTheMade.removeOne(edit);
-    QCOMPARE(withoutTheMade.first(opening.size()), opening);
 }
 
 void WindowTest::kindNineShowsItsRowOnly_data() {
