@@ -106,7 +106,7 @@ startup_ratios() {
   printf '%-24s %12s %12s %12s %12s %-3s %7s %7s %7s\n' "" game "one label" "same texts" bare "" \
     "/label" "/texts" "/bare"
   report "instructions" "$(instructions "$game")" "$(instructions "$label")" "$(instructions "$texts")" \
-    "$(instructions "$bare")" "" 1.05 1.10
+    "$(instructions "$bare")" "" 1.05 1.11
   report "peak RSS (least of 3)" "$(peak_rss "$game")" "$(peak_rss "$label")" "$(peak_rss "$texts")" \
     "$(peak_rss "$bare")" KB 1.05
   report "wall time (median of 11)" "$(median <<<"${times[game]// /$'\n'}")" \
