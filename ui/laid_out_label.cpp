@@ -65,7 +65,7 @@ double LabelLayouts::width(std::string_view text) const {
         auto layout = layOut(shown, font_);
         // The box of the line from the rectangle's corner, in whole pixels.
         width = qCeil(layout->lineAt(0).naturalTextWidth());
-        layouts_.insert(shown, std::move(layout));
+        layouts_.insert(shown, layout);
     } else {
         width = metrics_.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::TextExpandTabs, shown).width();
     }
