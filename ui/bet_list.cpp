@@ -42,13 +42,10 @@ QString padded(const QString& name, qreal column, const QFontMetricsF& metrics) 
 
 void BetList::showModel(const pilvo::ListModel& model, bool entriesChanged) {
     const QSignalBlocker quiet(this);
-    // Marked entries are still compared as the game gives them, before any is made a QString: a
-    // view drawn in full marks them all.
-    if (entriesChanged && model.items != shownItems_) {
+    if (entriesChanged) {
         QStringList items;
         for (const std::string& item : model.items) items << window_layout::qs(item);
         setEntries(items);
-        shownItems_ = model.items;
     }
     if (currentIndex() != model.selected) setCurrentIndex(model.selected);
     const QString description = window_layout::qs(model.description);
@@ -60,7 +57,6 @@ void BetList::showModel(const pilvo::ListModel& model, bool entriesChanged) {
 // New rates change the entries' texts in place: a list emptied and filled again tells assistive
 // technology of every entry removed and added, a flood a screen reader drops other news in.
 void BetList::setEntries(const QStringList& entries) {
-    shownItems_.clear();
     if (entries == this->entries()) return;
     if (count() == entries.size()) {
         for (int i = 0; i < count(); ++i) {

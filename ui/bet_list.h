@@ -6,8 +6,6 @@
 
 #include <QComboBox>
 #include <QStringList>
-#include <string>
-#include <vector>
 
 #include "controls.h"
 #include "kept_look.h"
@@ -19,7 +17,7 @@ public:
 
     // Shows the list of the game's view: its entries, the one picked, what assistive technology
     // reads of it, and whether it is open. The entries are looked at only when the view marks them
-    // changed (pilvo::ViewChanges), as it does for every list when it is drawn in full.
+    // changed (pilvo::ViewChanges), as it marks every list's when it is drawn in full.
     void showModel(const pilvo::ListModel& model, bool entriesChanged = true);
     // Replaces the entries when they differ from those shown.
     void setEntries(const QStringList& entries);
@@ -38,9 +36,6 @@ private:
     QString shortened(const QString& entry) const;
 
     bool columnsLinedUp_ = false;
-    // The entries of the game's view last shown, as the game gave them; empty once entries are
-    // set otherwise.
-    std::vector<std::string> shownItems_;
     // The closed text of the last entry and width asked for: the list is painted often.
     struct Closed {
         QString entry;

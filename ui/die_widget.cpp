@@ -60,10 +60,7 @@ void DieWidget::showModel(const pilvo::DieModel& model) {
     colour_ = colour;
     boss_ = model.isBoss();
     setEnabled(model.enabled);
-    if (changed) {
-        pictureKey_.clear();
-        update();
-    }
+    if (changed) update();
     if (description == description_) return;
     description_ = description;
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
@@ -83,16 +80,11 @@ void DieWidget::paintEvent(QPaintEvent*) {
         paintPicture(painter);
         return;
     }
-    // The key is written again only when the face, the colour or the size changed.
-    if (pictureKey_.isEmpty() || keyedSize_ != size()) {
-        keyedSize_ = size();
-        pictureKey_ = QStringLiteral("pilvo-die-%1-%2-%3x%4")
-                          .arg(face_)
-                          .arg(colour_.rgba(), 0, 16)
-                          .arg(width())
-                          .arg(height());
-    }
-    const QString& key = pictureKey_;
+    const QString key = QStringLiteral("pilvo-die-%1-%2-%3x%4")
+                            .arg(face_)
+                            .arg(colour_.rgba(), 0, 16)
+                            .arg(width())
+                            .arg(height());
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         picture = QPixmap(size());

@@ -38,7 +38,4 @@ private:
     bool boss_ = false;
     QColor colour_{0, 128, 0};
     QString description_;
-    // The name of the kept picture of the die as it looks, and the size it was written for.
-    QString pictureKey_;
-    QSize keyedSize_;
 };

@@ -55,27 +55,24 @@ constexpr qsizetype kKeptTexts = 64;
 
 double LabelLayouts::width(std::string_view text) const {
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (const auto known = widths_.constFind(shown); known != widths_.constEnd()) return *known;
-    if (widths_.size() >= kKeptTexts) {
-        widths_.clear();
-        layouts_.clear();
-    }
-    int width = 0;
+    if (const auto known = measured_.constFind(shown); known != measured_.constEnd()) return known->width;
+    if (measured_.size() >= kKeptTexts) measured_.clear();
+    Measured measured;
     if (onOneLineAsItIs(shown)) {
-        auto layout = layOut(shown, font_);
+        measured.layout = layOut(shown, font_);
         // The box of the line from the rectangle's corner, in whole pixels.
-        width = qCeil(layout->lineAt(0).naturalTextWidth());
-        layouts_.insert(shown, layout);
+        measured.width = qCeil(measured.layout->lineAt(0).naturalTextWidth());
     } else {
-        width = metrics_.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::TextExpandTabs, shown).width();
+        measured.width =
+            metrics_.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::TextExpandTabs, shown).width();
     }
-    widths_.insert(shown, width);
-    return width;
+    measured_.insert(shown, measured);
+    return measured.width;
 }
 
 const QTextLayout* LabelLayouts::find(const QString& text) const {
-    const auto kept = layouts_.constFind(text);
-    return kept == layouts_.constEnd() ? nullptr : kept->get();
+    const auto kept = measured_.constFind(text);
+    return kept == measured_.constEnd() ? nullptr : kept->layout.get();
 }
 
 LaidOutLabel::LaidOutLabel(const LabelLayouts& layouts, QWidget* parent) : QLabel(parent), layouts_(layouts) {

@@ -28,8 +28,12 @@ public:
 private:
     QFont font_;
     QFontMetrics metrics_;
-    mutable QHash<QString, int> widths_;
-    mutable QHash<QString, std::shared_ptr<const QTextLayout>> layouts_;
+    // Each text measured lately, with its layout when it has one.
+    struct Measured {
+        int width = 0;
+        std::shared_ptr<const QTextLayout> layout;
+    };
+    mutable QHash<QString, Measured> measured_;
 };
 
 // A plain-text label that paints its text from the layout it was measured with, to the pixels
